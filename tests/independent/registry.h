@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <cstddef>
+
+#include "tesvo_export.h"
+
+namespace independent {
+
+struct Received {
+    std::uint64_t digest = 0xcbf29ce484222325u;
+    std::size_t entries = 0;
+    std::size_t instanceCalls = 0;
+};
+
+TESVO_EXPORT extern Received received;
+
+} // namespace independent

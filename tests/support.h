@@ -1,0 +1,137 @@
+// Shared test support: loading a fresh copy of the catalog library, the four
+// entry points with what each must register, and a recorder of registry calls.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+#include "expected_catalog.h"
+#include "tesvo/store.h"
+
+namespace test {
+
+using EntryFn = int (*)();
+
+struct EntryPoint {
+    const char* name;    // short name, for messages
+    const char* symbol;  // the exported (mangled) name
+    std::span<const TypeRow> types;
+    std::uint64_t digest;
+    int entries;
+};
+
+inline const EntryPoint entryPoints[] = {
+    {"regist_Enums", "_ZN9ttservice12regist_EnumsEv", coreTypes, coreDigest, coreEntries},
+    {"regist_ExtraEnums", "_ZN9ttservice17regist_ExtraEnumsEv", extraTypes, extraDigest, extraEntries},
+    {"regist_BankEnums", "_ZN9ttservice16regist_BankEnumsEv", bankTypes, bankDigest, bankEntries},
+    {"regist_ItsmEnums", "_ZN9ttservice16regist_ItsmEnumsEv", itsmTypes, itsmDigest, itsmEntries},
+};
+
+// FNV-1a 64 over type, value and label of each entry, each followed by a NUL.
+inline std::uint64_t digest(const std::vector<tesvo::Entry>& entries, std::size_t from = 0,
+                            std::size_t to = SIZE_MAX)
+{
+    std::uint64_t h = 0xcbf29ce484222325u;
+    auto mix = [&h](const std::string& s) {
+        for (unsigned char c : s)
+            h = (h ^ c) * 0x100000001b3u;
+        h = (h ^ 0) * 0x100000001b3u;
+    };
+    for (std::size_t i = from; i < entries.size() && i < to; ++i) {
+        mix(entries[i].type);
+        mix(std::to_string(entries[i].value));
+        mix(entries[i].label);
+    }
+    return h;
+}
+
+// A freshly loaded copy of the catalog library: its once-flags start at 0.
+// The path is the built library unless TTENUMS_LIBRARY names another.
+class Library {
+public:
+    Library()
+    {
+        const char* path = std::getenv("TTENUMS_LIBRARY");
+        if (!path)
+            path = TTENUMS_LIBRARY_PATH;
+#ifdef _WIN32
+        handle_ = LoadLibraryA(path);
+#else
+        handle_ = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+#endif
+        if (!handle_)
+            throw std::runtime_error(std::string("cannot load ") + path);
+    }
+    ~Library()
+    {
+#ifdef _WIN32
+        FreeLibrary(static_cast<HMODULE>(handle_));
+#else
+        dlclose(handle_);
+#endif
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    void* symbol(const char* name) const
+    {
+#ifdef _WIN32
+        void* p = reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), name));
+#else
+        void* p = dlsym(handle_, name);
+#endif
+        if (!p)
+            throw std::runtime_error(std::string("missing symbol ") + name);
+        return p;
+    }
+    EntryFn entry(const EntryPoint& ep) const { return reinterpret_cast<EntryFn>(symbol(ep.symbol)); }
+
+private:
+    void* handle_ = nullptr;
+};
+
+// Records every registry call as 'I' (instance) or 'R' (registerEnum), and
+// runs an optional action on each; removes its hook and clears the registry
+// when done.
+class Recorder {
+public:
+    using Action = std::function<void(tesvo::Call, const tesvo::Entry*)>;
+
+    explicit Recorder(Action action = {}) : action_(std::move(action))
+    {
+        calls.reserve(2 * 6000); // recording allocates nothing during a run
+        tesvo::reset();
+        tesvo::set_hook([this](tesvo::Call c, const tesvo::Entry* e) {
+            calls.push_back(c == tesvo::Call::instance ? 'I' : 'R');
+            if (action_)
+                action_(c, e);
+        });
+    }
+    ~Recorder()
+    {
+        tesvo::set_hook({});
+        tesvo::reset();
+    }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    void setAction(Action action) { action_ = std::move(action); }
+
+    std::string calls;
+
+private:
+    Action action_;
+};
+
+} // namespace test
