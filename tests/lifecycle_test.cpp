@@ -85,8 +85,9 @@ TEST(Lifecycle, LoadAndUnloadHundredTimes)
 {
     const std::vector<Constant> all = constants();
     ASSERT_EQ(all.size(), 49u);
+    std::size_t catalog = 0;
     for (const EntryPoint& ep : test::entryPoints)
-        test::share(ep);
+        catalog += test::share(ep).size();
     ASSERT_FALSE(Library::resident());
 
     constexpr int cycles = 100, warmUp = 10;
@@ -119,9 +120,9 @@ TEST(Lifecycle, LoadAndUnloadHundredTimes)
             EXPECT_EQ(heapInUse(), heapAfterWarmUp) << "heap in use grew by cycle " << cycle;
         clean += !HasFailure();
     }
-    std::printf("%d load/unload cycles, %d clean: 5,864 entries registered and 49 constants read in each; "
+    std::printf("%d load/unload cycles, %d clean: %zu entries registered and %zu constants read in each; "
                 "heap in use %zu bytes after cycle %d and after each later one\n",
-                cycles, clean, heapAfterWarmUp, warmUp);
+                cycles, clean, catalog, all.size(), heapAfterWarmUp, warmUp);
     EXPECT_EQ(clean, cycles);
 }
 
