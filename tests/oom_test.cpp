@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <span>
 
 #include "support.h"
 
@@ -71,67 +73,82 @@ TEST(OutOfMemory, LabelIsBuiltBeforeTypeName)
     EXPECT_EQ(recorded[1], sizeof "ttservice::WorkflowType");
 }
 
-// For entries of each entry point, each allocation made while the entry's
-// strings are built fails in turn: bad_alloc reaches the caller, no
-// instance() call follows, nothing of the entry stays allocated, and the
-// entries before it stay registered.
-TEST(OutOfMemory, EachAllocationOfAnEntryFailsCleanly)
+// Ends a run at the instance() call of the entry under test when none of its
+// allocations failed.
+struct EntryBuilt {};
+
+class OutOfMemorySweep : public ::testing::TestWithParam<test::EntryPoint> {};
+
+// For every entry of the entry point, each allocation made while the entry's
+// strings are built fails in turn, on a freshly loaded library: bad_alloc
+// reaches the caller, no instance() call follows, everything allocated for
+// the entry is released, and the entries before it stay registered. The run
+// in which no allocation of the entry fails shows that all were tried.
+TEST_P(OutOfMemorySweep, EachAllocationOfEachEntryFailsInTurn)
 {
-    // Grow the registry's storage once, so that it allocates nothing while
-    // the catalog runs below.
-    {
-        Library lib;
-        Recorder rec;
-        for (const auto& ep : test::entryPoints)
-            lib.entry(ep)();
-    }
-    int faults = 0;
-    for (const auto& ep : test::entryPoints) {
-        for (const int k : {0, 1, ep.entries / 2, ep.entries - 1}) {
-            for (long j = 1;; ++j) {
-                SCOPED_TRACE(::testing::Message() << ep.name << " entry " << k << " allocation " << j);
-                Library lib;
-                long liveAtArm = -1;
-                int registered = 0;
-                bool reachedInstance = false;
-                Recorder rec([&](tesvo::Call c, const tesvo::Entry*) {
-                    if (c == tesvo::Call::instance && registered == k && !reachedInstance) {
-                        reachedInstance = true;
+    const test::EntryPoint& ep = GetParam();
+    // Taking the shares grows the registry's storage, so that it allocates
+    // nothing while the catalog runs below.
+    const std::span<const tesvo::Entry> mine = test::share(ep);
+    std::size_t runs = 0, faults = 0, survived = 0;
+    for (std::size_t k = 0; k < mine.size() && !HasFailure(); ++k) {
+        for (long j = 1;; ++j) {
+            Library lib;
+            const test::EntryFn fn = lib.entry(ep);
+            long liveAtArm = -1;
+            std::size_t registered = 0;
+            bool reachedInstance = false;
+            auto arm = [&] {
+                liveAtArm = live;
+                failAt = allocations + j;
+            };
+            Recorder rec([&](tesvo::Call c, const tesvo::Entry*) {
+                if (c == tesvo::Call::instance && registered == k) {
+                    reachedInstance = true;
+                    if (failAt != -1) {
                         failAt = -1;
+                        throw EntryBuilt();
                     }
-                    if (c == tesvo::Call::registerEnum && ++registered == k) {
-                        liveAtArm = live;
-                        failAt = allocations + j;
-                    }
-                });
-                if (k == 0) {
-                    liveAtArm = live;
-                    failAt = allocations + j;
                 }
-                bool threw = false;
-                try {
-                    lib.entry(ep)();
-                } catch (const std::bad_alloc&) {
-                    threw = true;
-                }
-                failAt = -1;
-                if (!threw) {
-                    // The entry's strings took fewer than j allocations.
-                    EXPECT_TRUE(reachedInstance);
-                    EXPECT_EQ(tesvo::entries().size(), static_cast<std::size_t>(ep.entries));
-                    EXPECT_GT(j, 1) << "every entry builds its type name on the heap";
-                    break;
-                }
-                ++faults;
-                EXPECT_FALSE(reachedInstance) << "instance() was called";
-                EXPECT_EQ(tesvo::entries().size(), static_cast<std::size_t>(k));
-                EXPECT_EQ(rec.calls.size(), static_cast<std::size_t>(2 * k));
-                EXPECT_EQ(live, liveAtArm) << "the entry's strings were not released";
-                ASSERT_LE(j, 2) << "an entry builds at most two strings";
+                if (c == tesvo::Call::registerEnum && ++registered == k)
+                    arm();
+            });
+            if (k == 0)
+                arm();
+            ++runs;
+            bool threw = false;
+            try {
+                fn();
+            } catch (const std::bad_alloc&) {
+                threw = true;
+            } catch (const EntryBuilt&) {
             }
+            failAt = -1;
+            const long liveAfter = live;
+            if (!threw) {
+                // The entry's strings took fewer than j allocations.
+                EXPECT_TRUE(reachedInstance) << "entry " << k;
+                EXPECT_GT(j, 1) << "entry " << k << ": every entry builds its type name on the heap";
+                break;
+            }
+            ++faults;
+            EXPECT_FALSE(reachedInstance) << "instance() was called, entry " << k << " allocation " << j;
+            EXPECT_EQ(rec.calls.size(), 2 * k) << "entry " << k << " allocation " << j;
+            EXPECT_TRUE(test::registeredFrom(0, mine.first(k))) << "entry " << k << " allocation " << j;
+            EXPECT_EQ(liveAfter, liveAtArm) << "not released, entry " << k << " allocation " << j;
+            ASSERT_LE(j, 2) << "entry " << k << ": an entry builds at most two strings";
+            survived += !HasFailure();
         }
     }
-    EXPECT_GT(faults, 16);
+    std::printf("%s: %zu entries, %zu runs, %zu allocation failures, %zu survived\n", ep.name, mine.size(), runs,
+                faults, survived);
+    RecordProperty("runs", static_cast<int>(runs));
+    RecordProperty("faults", static_cast<int>(faults));
+    RecordProperty("survived", static_cast<int>(survived));
+    EXPECT_EQ(survived, faults);
 }
+
+INSTANTIATE_TEST_SUITE_P(EntryPoints, OutOfMemorySweep, ::testing::ValuesIn(test::entryPoints),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

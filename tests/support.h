@@ -2,12 +2,15 @@
 // entry points with what each must register, and a recorder of registry calls.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef _WIN32
@@ -30,6 +33,12 @@ struct EntryPoint {
     std::uint64_t digest;
     int entries;
 };
+
+// How test names and messages show an entry point.
+inline void PrintTo(const EntryPoint& ep, std::ostream* os)
+{
+    *os << ep.name;
+}
 
 inline const EntryPoint entryPoints[] = {
     {"regist_Enums", "_ZN9ttservice12regist_EnumsEv", coreTypes, coreDigest, coreEntries},
@@ -62,16 +71,13 @@ class Library {
 public:
     Library()
     {
-        const char* path = std::getenv("TTENUMS_LIBRARY");
-        if (!path)
-            path = TTENUMS_LIBRARY_PATH;
 #ifdef _WIN32
-        handle_ = LoadLibraryA(path);
+        handle_ = LoadLibraryA(path());
 #else
-        handle_ = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+        handle_ = dlopen(path(), RTLD_NOW | RTLD_LOCAL);
 #endif
         if (!handle_)
-            throw std::runtime_error(std::string("cannot load ") + path);
+            throw std::runtime_error(std::string("cannot load ") + path());
     }
     ~Library()
     {
@@ -96,6 +102,25 @@ public:
         return p;
     }
     EntryFn entry(const EntryPoint& ep) const { return reinterpret_cast<EntryFn>(symbol(ep.symbol)); }
+
+    static const char* path()
+    {
+        const char* p = std::getenv("TTENUMS_LIBRARY");
+        return p ? p : TTENUMS_LIBRARY_PATH;
+    }
+
+    // Whether the library is mapped in the process now, by whatever handle.
+    static bool resident()
+    {
+#ifdef _WIN32
+        return GetModuleHandleA(path()) != nullptr;
+#else
+        void* h = dlopen(path(), RTLD_NOW | RTLD_NOLOAD);
+        if (h)
+            dlclose(h);
+        return h != nullptr;
+#endif
+    }
 
 private:
     void* handle_ = nullptr;
@@ -133,5 +158,38 @@ public:
 private:
     Action action_;
 };
+
+// What a first run of each entry point registers, taken once from a fresh
+// copy of the library and checked against the expected digests: the whole
+// shares that runs cut short are compared with. Call it before a Recorder
+// is set up (it uses one of its own).
+inline const std::vector<tesvo::Entry>& share(const EntryPoint& ep)
+{
+    static const auto shares = [] {
+        std::vector<std::vector<tesvo::Entry>> all;
+        Library lib;
+        Recorder rec;
+        for (const EntryPoint& e : entryPoints) {
+            tesvo::reset();
+            lib.entry(e)();
+            if (digest(tesvo::entries()) != e.digest)
+                throw std::runtime_error(std::string(e.name) + " does not register its catalog");
+            all.push_back(tesvo::entries());
+        }
+        return all;
+    }();
+    for (std::size_t i = 0; i < std::size(entryPoints); ++i)
+        if (std::string_view(entryPoints[i].symbol) == ep.symbol)
+            return shares[i];
+    throw std::logic_error("unknown entry point");
+}
+
+// Whether the registry's entries from `from` on are exactly `expected`.
+inline bool registeredFrom(std::size_t from, std::span<const tesvo::Entry> expected)
+{
+    const auto& all = tesvo::entries();
+    return all.size() >= from && all.size() - from == expected.size()
+           && std::equal(expected.begin(), expected.end(), all.begin() + from);
+}
 
 } // namespace test
