@@ -4,6 +4,8 @@
 #include "TypeManager.h"
 #include "registry.h"
 
+#include <stdexcept>
+
 namespace independent {
 
 Received received;
@@ -21,6 +23,8 @@ TypeManager* TypeManager::instance()
 void TypeManager::registerEnum(std::string typeName, int value, std::string label)
 {
     auto& r = *reinterpret_cast<independent::Received*>(this);
+    if (r.entries == r.failAt)
+        throw std::runtime_error("registry fault");
     auto mix = [&r](const std::string& s) {
         for (unsigned char c : s)
             r.digest = (r.digest ^ c) * 0x100000001b3u;

@@ -11,6 +11,7 @@ struct Received {
     std::uint64_t digest = 0xcbf29ce484222325u;
     std::size_t entries = 0;
     std::size_t instanceCalls = 0;
+    std::size_t failAt = SIZE_MAX; // registerEnum throws when this many entries have arrived
 };
 
 TESVO_EXPORT extern Received received;
