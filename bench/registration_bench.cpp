@@ -40,34 +40,21 @@ struct Row {
     const char* label;
 };
 
-// The floor's plain array: what the registry received from one full run.
-// The rows of entry point i are [first[i], first[i + 1]).
-class Catalog {
-public:
+// The floor's plain array: what the registry receives from a first run of
+// each entry point. The rows of entry point i are [first[i], first[i + 1]).
+struct Catalog {
     Catalog()
     {
-        {
-            test::Library lib;
-            tesvo::reset();
-            for (std::size_t i = 0; i < entryPointCount; ++i) {
-                first[i] = tesvo::entries().size();
-                lib.entry(test::entryPoints[i])();
-            }
+        for (std::size_t i = 0; i < entryPointCount; ++i) {
+            first[i] = rows.size();
+            for (const tesvo::Entry& e : test::share(test::entryPoints[i]))
+                rows.push_back({e.type.c_str(), e.value, e.label.c_str()});
         }
-        text_ = tesvo::entries();
-        tesvo::reset();
-        first[entryPointCount] = text_.size();
-        for (const tesvo::Entry& e : text_)
-            rows.push_back({e.type.c_str(), e.value, e.label.c_str()});
+        first[entryPointCount] = rows.size();
     }
-    Catalog(const Catalog&) = delete;
-    Catalog& operator=(const Catalog&) = delete;
 
     std::vector<Row> rows;
     std::size_t first[entryPointCount + 1] = {};
-
-private:
-    std::vector<tesvo::Entry> text_; // owns the strings the rows point to
 };
 
 const Catalog& catalog()

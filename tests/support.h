@@ -19,6 +19,7 @@
 #include <dlfcn.h>
 #endif
 
+#include "digest.h"
 #include "expected_catalog.h"
 #include "tesvo/store.h"
 
@@ -47,20 +48,15 @@ inline const EntryPoint entryPoints[] = {
     {"regist_ItsmEnums", "_ZN9ttservice16regist_ItsmEnumsEv", itsmTypes, itsmDigest, itsmEntries},
 };
 
-// FNV-1a 64 over type, value and label of each entry, each followed by a NUL.
+// The digest of entries [from, to).
 inline std::uint64_t digest(const std::vector<tesvo::Entry>& entries, std::size_t from = 0,
                             std::size_t to = SIZE_MAX)
 {
-    std::uint64_t h = 0xcbf29ce484222325u;
-    auto mix = [&h](const std::string& s) {
-        for (unsigned char c : s)
-            h = (h ^ c) * 0x100000001b3u;
-        h = (h ^ 0) * 0x100000001b3u;
-    };
+    std::uint64_t h = digestStart;
     for (std::size_t i = from; i < entries.size() && i < to; ++i) {
-        mix(entries[i].type);
-        mix(std::to_string(entries[i].value));
-        mix(entries[i].label);
+        mixDigest(h, entries[i].type);
+        mixDigest(h, std::to_string(entries[i].value));
+        mixDigest(h, entries[i].label);
     }
     return h;
 }

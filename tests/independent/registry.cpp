@@ -25,14 +25,9 @@ void TypeManager::registerEnum(std::string typeName, int value, std::string labe
     auto& r = *reinterpret_cast<independent::Received*>(this);
     if (r.entries == r.failAt)
         throw std::runtime_error("registry fault");
-    auto mix = [&r](const std::string& s) {
-        for (unsigned char c : s)
-            r.digest = (r.digest ^ c) * 0x100000001b3u;
-        r.digest = (r.digest ^ 0) * 0x100000001b3u;
-    };
-    mix(typeName);
-    mix(std::to_string(value));
-    mix(label);
+    test::mixDigest(r.digest, typeName);
+    test::mixDigest(r.digest, std::to_string(value));
+    test::mixDigest(r.digest, label);
     ++r.entries;
 }
 
