@@ -47,7 +47,8 @@ class FaultSweep : public ::testing::TestWithParam<std::tuple<EntryPoint, Fault>
 // registers its whole share.
 TEST_P(FaultSweep, EachRegistrationThrowsInTurn)
 {
-    const auto& [ep, fault] = GetParam();
+    const EntryPoint& ep = std::get<0>(GetParam());
+    const Fault& fault = std::get<1>(GetParam());
     const std::span<const tesvo::Entry> mine = test::share(ep);
     std::size_t runs = 0, survived = 0;
     for (std::size_t k = 0; k < mine.size() && !HasFailure(); ++k) {

@@ -15,14 +15,16 @@ using catalog::entry;
 
 void regist_EOTCConfrimGenType()
 {
-    constexpr auto e = entry<"EOTCConfrimGenType">;
+    static constexpr char type[] = "EOTCConfrimGenType";
+    constexpr auto e = entry<type>;
     e(0, "场外confirm生成委托");
     e(1, "场外confirm生成成交");
 }
 
 void regist_EPaymentType()
 {
-    constexpr auto e = entry<"EPaymentType">;
+    static constexpr char type[] = "EPaymentType";
+    constexpr auto e = entry<type>;
     e(0, "不调整");
     e(1, "下一个交易日");
     e(2, "调整的下一个交易日");
@@ -32,7 +34,8 @@ void regist_EPaymentType()
 
 void regist_EPaymentFrequency()
 {
-    constexpr auto e = entry<"EPaymentFrequency">;
+    static constexpr char type[] = "EPaymentFrequency";
+    constexpr auto e = entry<type>;
     e(0, "1Y 年");
     e(1, "6M 半年");
     e(2, "3M 季");
@@ -45,7 +48,8 @@ void regist_EPaymentFrequency()
 
 void regist_EInterestType()
 {
-    constexpr auto e = entry<"EInterestType">;
+    static constexpr char type[] = "EInterestType";
+    constexpr auto e = entry<type>;
     e(0, "单利");
     e(1, "复利（含利差）");
     e(2, "复利");
@@ -53,7 +57,8 @@ void regist_EInterestType()
 
 void regist_EInterestBenchmark()
 {
-    constexpr auto e = entry<"EInterestBenchmark">;
+    static constexpr char type[] = "EInterestBenchmark";
+    constexpr auto e = entry<type>;
     e(0, "实际/365");
     e(1, "30E/360");
     e(2, "实际/实际");
@@ -65,7 +70,8 @@ void regist_EInterestBenchmark()
 
 void regist_EIBankCalcInterestWay()
 {
-    constexpr auto e = entry<"EIBankCalcInterestWay">;
+    static constexpr char type[] = "EIBankCalcInterestWay";
+    constexpr auto e = entry<type>;
     e(0, "实际天数");
     e(1, "平均值");
     e(2, "未披露");
@@ -73,7 +79,8 @@ void regist_EIBankCalcInterestWay()
 
 void regist_ETOCType()
 {
-    constexpr auto e = entry<"ETOCType">;
+    static constexpr char type[] = "ETOCType";
+    constexpr auto e = entry<type>;
     e(0, "场外转场外");
     e(1, "场外转场内");
     e(2, "场内转场外");
@@ -81,7 +88,8 @@ void regist_ETOCType()
 
 void regist_EOTCFundConfirmType()
 {
-    constexpr auto e = entry<"EOTCFundConfirmType">;
+    static constexpr char type[] = "EOTCFundConfirmType";
+    constexpr auto e = entry<type>;
     e(0, "基金认购");
     e(1, "基金成立");
     e(2, "基金申购");
@@ -121,7 +129,8 @@ void regist_EOTCFundConfirmType()
 
 void regist_EOTCFundType()
 {
-    constexpr auto e = entry<"EOTCFundType">;
+    static constexpr char type[] = "EOTCFundType";
+    constexpr auto e = entry<type>;
     e(0, "股票型");
     e(1, "货币型");
     e(2, "债券型");
@@ -136,7 +145,8 @@ void regist_EOTCFundType()
 
 void regist_EOTCAssetPlanType()
 {
-    constexpr auto e = entry<"EOTCAssetPlanType">;
+    static constexpr char type[] = "EOTCAssetPlanType";
+    constexpr auto e = entry<type>;
     e(0, "信托计划");
     e(1, "商业银行 不用");
     e(2, "保险资管专项计划");
@@ -151,7 +161,8 @@ void regist_EOTCAssetPlanType()
 
 void regist_EOTCBaseInfoType()
 {
-    constexpr auto e = entry<"EOTCBaseInfoType">;
+    static constexpr char type[] = "EOTCBaseInfoType";
+    constexpr auto e = entry<type>;
     e(-1, "资管计划信息");
     e(0, "资管计划信息");
     e(1, "场外开放式基金基础信息");
@@ -161,7 +172,8 @@ void regist_EOTCBaseInfoType()
 
 void regist_EOTCDealStatus()
 {
-    constexpr auto e = entry<"EOTCDealStatus">;
+    static constexpr char type[] = "EOTCDealStatus";
+    constexpr auto e = entry<type>;
     e(0, "待交收");
     e(1, "已交收");
     e(2, "已回溯");
@@ -169,14 +181,16 @@ void regist_EOTCDealStatus()
 
 void regist_EOTCHugeAmtRedemptionType()
 {
-    constexpr auto e = entry<"EOTCHugeAmtRedemptionType">;
+    static constexpr char type[] = "EOTCHugeAmtRedemptionType";
+    constexpr auto e = entry<type>;
     e(0, "撤销");
     e(1, "顺延");
 }
 
 void regist_EDateDueType()
 {
-    constexpr auto e = entry<"EDateDueType">;
+    static constexpr char type[] = "EDateDueType";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "确定日期");
     e(1, "确定期限");
@@ -184,7 +198,8 @@ void regist_EDateDueType()
 
 void regist_EDrawLimitType()
 {
-    constexpr auto e = entry<"EDrawLimitType">;
+    static constexpr char type[] = "EDrawLimitType";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "不可提前支取");
     e(1, "有条件支取无利息损失");
@@ -194,14 +209,16 @@ void regist_EDrawLimitType()
 
 void regist_EDepositType()
 {
-    constexpr auto e = entry<"EDepositType">;
+    static constexpr char type[] = "EDepositType";
+    constexpr auto e = entry<type>;
     e(0, "场外协议存款");
     e(1, "场外非协议存款");
 }
 
 void regist_EAgreementTransferSave()
 {
-    constexpr auto e = entry<"EAgreementTransferSave">;
+    static constexpr char type[] = "EAgreementTransferSave";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "不自动转存");
     e(1, "自动转存");
@@ -209,7 +226,8 @@ void regist_EAgreementTransferSave()
 
 void regist_EInterestTransferSave()
 {
-    constexpr auto e = entry<"EInterestTransferSave">;
+    static constexpr char type[] = "EInterestTransferSave";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "利息结转");
     e(1, "利息转存");
@@ -217,7 +235,8 @@ void regist_EInterestTransferSave()
 
 void regist_EDrawType()
 {
-    constexpr auto e = entry<"EDrawType">;
+    static constexpr char type[] = "EDrawType";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "另行通知");
     e(1, "确定日期");
@@ -225,7 +244,8 @@ void regist_EDrawType()
 
 void regist_ENoticeDays()
 {
-    constexpr auto e = entry<"ENoticeDays">;
+    static constexpr char type[] = "ENoticeDays";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "1天");
     e(1, "7天");
@@ -233,7 +253,8 @@ void regist_ENoticeDays()
 
 void regist_ERateType()
 {
-    constexpr auto e = entry<"ERateType">;
+    static constexpr char type[] = "ERateType";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "固定利率");
     e(1, "浮动利率");
@@ -241,7 +262,8 @@ void regist_ERateType()
 
 void regist_EBaseRateType()
 {
-    constexpr auto e = entry<"EBaseRateType">;
+    static constexpr char type[] = "EBaseRateType";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "存款活期利率");
     e(1, "央行三月定期利率");
@@ -289,7 +311,8 @@ void regist_EBaseRateType()
 
 void regist_EInterestCalMethod()
 {
-    constexpr auto e = entry<"EInterestCalMethod">;
+    static constexpr char type[] = "EInterestCalMethod";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "分段计息");
     e(1, "下一付息日计息");
@@ -298,7 +321,8 @@ void regist_EInterestCalMethod()
 
 void regist_EInterestDays()
 {
-    constexpr auto e = entry<"EInterestDays">;
+    static constexpr char type[] = "EInterestDays";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "ACT/365");
     e(1, "ACT/360");
@@ -314,7 +338,8 @@ void regist_EInterestDays()
 
 void regist_EInterestRule()
 {
-    constexpr auto e = entry<"EInterestRule">;
+    static constexpr char type[] = "EInterestRule";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "算头不算尾");
     e(1, "算尾不算头");
@@ -323,7 +348,8 @@ void regist_EInterestRule()
 
 void regist_EPayCalMode()
 {
-    constexpr auto e = entry<"EPayCalMode">;
+    static constexpr char type[] = "EPayCalMode";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "起息日利率计算");
     e(1, "付息日前多少工作日利率");
@@ -338,7 +364,8 @@ void regist_EPayCalMode()
 
 void regist_EStartPayMode()
 {
-    constexpr auto e = entry<"EStartPayMode">;
+    static constexpr char type[] = "EStartPayMode";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "起息日至第一个固定付息日利息先付掉");
     e(1, "起息日至第一个固定付息日利息放到下一个固定付息日再付");
@@ -346,7 +373,8 @@ void regist_EStartPayMode()
 
 void regist_EEndPayMode()
 {
-    constexpr auto e = entry<"EEndPayMode">;
+    static constexpr char type[] = "EEndPayMode";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "第5年的利息先付掉");
     e(1, "最后一个月的利息在存款到期时支付");
@@ -356,7 +384,8 @@ void regist_EEndPayMode()
 
 void regist_ETenderPurchaseType()
 {
-    constexpr auto e = entry<"ETenderPurchaseType">;
+    static constexpr char type[] = "ETenderPurchaseType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "一级分销");
     e(2, "二级上市");
@@ -364,14 +393,16 @@ void regist_ETenderPurchaseType()
 
 void regist_ERescission()
 {
-    constexpr auto e = entry<"ERescission">;
+    static constexpr char type[] = "ERescission";
+    constexpr auto e = entry<type>;
     e(0, "不可解约");
     e(1, "可解约");
 }
 
 void regist_EDepositBillState()
 {
-    constexpr auto e = entry<"EDepositBillState">;
+    static constexpr char type[] = "EDepositBillState";
+    constexpr auto e = entry<type>;
     e(0, "未存入");
     e(1, "已存入");
     e(2, "待支取");
@@ -381,7 +412,8 @@ void regist_EDepositBillState()
 
 void regist_ETimeType()
 {
-    constexpr auto e = entry<"ETimeType">;
+    static constexpr char type[] = "ETimeType";
+    constexpr auto e = entry<type>;
     e(-1, "不适用");
     e(0, "天");
     e(1, "周");
@@ -394,7 +426,8 @@ void regist_ETimeType()
 
 void regist_EInterestDaysType()
 {
-    constexpr auto e = entry<"EInterestDaysType">;
+    static constexpr char type[] = "EInterestDaysType";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "实际天数");
     e(1, "不调整");
@@ -402,7 +435,8 @@ void regist_EInterestDaysType()
 
 void regist_EFixedRateDateType()
 {
-    constexpr auto e = entry<"EFixedRateDateType">;
+    static constexpr char type[] = "EFixedRateDateType";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "前一工作日");
     e(1, "当日");
@@ -410,7 +444,8 @@ void regist_EFixedRateDateType()
 
 void regist_EYearLimitType()
 {
-    constexpr auto e = entry<"EYearLimitType">;
+    static constexpr char type[] = "EYearLimitType";
+    constexpr auto e = entry<type>;
     e(0, "0D 到期支付");
     e(1, "7D 天");
     e(2, "1M 月");
@@ -440,14 +475,16 @@ void regist_EYearLimitType()
 
 void regist_EInquirySecuType()
 {
-    constexpr auto e = entry<"EInquirySecuType">;
+    static constexpr char type[] = "EInquirySecuType";
+    constexpr auto e = entry<type>;
     e(0, "非科创板");
     e(1, "科创板");
 }
 
 void regist_ETenderPreMarket()
 {
-    constexpr auto e = entry<"ETenderPreMarket">;
+    static constexpr char type[] = "ETenderPreMarket";
+    constexpr auto e = entry<type>;
     e(0, "上交所");
     e(1, "深交所");
     e(2, "银行间");
@@ -459,7 +496,8 @@ void regist_ETenderPreMarket()
 
 void regist_ETenderMarket()
 {
-    constexpr auto e = entry<"ETenderMarket">;
+    static constexpr char type[] = "ETenderMarket";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "未上市债券市场");
     e(1, "上海证券交易所");
@@ -473,7 +511,8 @@ void regist_ETenderMarket()
 
 void regist_ETenderIssueType()
 {
-    constexpr auto e = entry<"ETenderIssueType">;
+    static constexpr char type[] = "ETenderIssueType";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "首发");
     e(1, "增发");
@@ -481,7 +520,8 @@ void regist_ETenderIssueType()
 
 void regist_ETenderIssuer()
 {
-    constexpr auto e = entry<"ETenderIssuer">;
+    static constexpr char type[] = "ETenderIssuer";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "中央银行");
     e(1, "政策性银行");
@@ -499,7 +539,8 @@ void regist_ETenderIssuer()
 
 void regist_ETenderRaise()
 {
-    constexpr auto e = entry<"ETenderRaise">;
+    static constexpr char type[] = "ETenderRaise";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "公募");
     e(1, "私募");
@@ -507,7 +548,8 @@ void regist_ETenderRaise()
 
 void regist_ETenderTarget()
 {
-    constexpr auto e = entry<"ETenderTarget">;
+    static constexpr char type[] = "ETenderTarget";
+    constexpr auto e = entry<type>;
     e(0, "利率");
     e(1, "价格");
     e(2, "数量");
@@ -517,7 +559,8 @@ void regist_ETenderTarget()
 
 void regist_ETenderingType()
 {
-    constexpr auto e = entry<"ETenderingType">;
+    static constexpr char type[] = "ETenderingType";
+    constexpr auto e = entry<type>;
     e(0, "荷兰式");
     e(1, "美国式");
     e(2, "混合式");
@@ -530,7 +573,8 @@ void regist_ETenderingType()
 
 void regist_EOTCOrderStatus()
 {
-    constexpr auto e = entry<"EOTCOrderStatus">;
+    static constexpr char type[] = "EOTCOrderStatus";
+    constexpr auto e = entry<type>;
     e(-1, "风控审批中");
     e(0, "审批中");
     e(1, "待报");
@@ -546,7 +590,8 @@ void regist_EOTCOrderStatus()
 
 void regist_EOTCBtnStatus()
 {
-    constexpr auto e = entry<"EOTCBtnStatus">;
+    static constexpr char type[] = "EOTCBtnStatus";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "确认");
     e(1, "认购确认中");
@@ -558,7 +603,8 @@ void regist_EOTCBtnStatus()
 
 void regist_EQVIBankFrozenType()
 {
-    constexpr auto e = entry<"EQVIBankFrozenType">;
+    static constexpr char type[] = "EQVIBankFrozenType";
+    constexpr auto e = entry<type>;
     e(0, "头寸冻结减少可用");
     e(1, "头寸解冻增加可用");
     e(2, "头寸冻结不变可用");
@@ -569,14 +615,16 @@ void regist_EQVIBankFrozenType()
 
 void regist_EIbBondRaiseType()
 {
-    constexpr auto e = entry<"EIbBondRaiseType">;
+    static constexpr char type[] = "EIbBondRaiseType";
+    constexpr auto e = entry<type>;
     e(0, "公募");
     e(1, "私募");
 }
 
 void regist_EIbBondType()
 {
-    constexpr auto e = entry<"EIbBondType">;
+    static constexpr char type[] = "EIbBondType";
+    constexpr auto e = entry<type>;
     e(0, "国债");
     e(1, "地方政府债");
     e(2, "央行票据");
@@ -600,7 +648,8 @@ void regist_EIbBondType()
 
 void regist_EIbBondTypeDetail()
 {
-    constexpr auto e = entry<"EIbBondTypeDetail">;
+    static constexpr char type[] = "EIbBondTypeDetail";
+    constexpr auto e = entry<type>;
     e(0, "国债");
     e(1, "地方政府债券");
     e(2, "央行票据");
@@ -640,7 +689,8 @@ void regist_EIbBondTypeDetail()
 
 void regist_EIbBondIssuer()
 {
-    constexpr auto e = entry<"EIbBondIssuer">;
+    static constexpr char type[] = "EIbBondIssuer";
+    constexpr auto e = entry<type>;
     e(0, "央企");
     e(1, "地方国企");
     e(2, "国有企业");
@@ -656,35 +706,40 @@ void regist_EIbBondIssuer()
 
 void regist_EIbOptionType()
 {
-    constexpr auto e = entry<"EIbOptionType">;
+    static constexpr char type[] = "EIbOptionType";
+    constexpr auto e = entry<type>;
     e(0, "赎回");
     e(1, "回售");
 }
 
 void regist_EIbCapitalRepayType()
 {
-    constexpr auto e = entry<"EIbCapitalRepayType">;
+    static constexpr char type[] = "EIbCapitalRepayType";
+    constexpr auto e = entry<type>;
     e(0, "面值还本");
     e(1, "持仓还本");
 }
 
 void regist_EBondOtherProp()
 {
-    constexpr auto e = entry<"EBondOtherProp">;
+    static constexpr char type[] = "EBondOtherProp";
+    constexpr auto e = entry<type>;
     e(1, "永续");
     e(2, "城投");
 }
 
 void regist_EOTCCashExchangeType()
 {
-    constexpr auto e = entry<"EOTCCashExchangeType">;
+    static constexpr char type[] = "EOTCCashExchangeType";
+    constexpr auto e = entry<type>;
     e(0, "钞汇标识钞");
     e(1, "钞汇标识汇");
 }
 
 void regist_EOTCInvestTypeForInterest()
 {
-    constexpr auto e = entry<"EOTCInvestTypeForInterest">;
+    static constexpr char type[] = "EOTCInvestTypeForInterest";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "利息投资成份额");
     e(1, "利息投资成退款");
@@ -692,7 +747,8 @@ void regist_EOTCInvestTypeForInterest()
 
 void regist_EOTCInstrumentType()
 {
-    constexpr auto e = entry<"EOTCInstrumentType">;
+    static constexpr char type[] = "EOTCInstrumentType";
+    constexpr auto e = entry<type>;
     e(0, "非公开发行新股网下申购");
     e(1, "非科创板新股网下申购");
     e(2, "科创板新股网下申购");
@@ -702,14 +758,16 @@ void regist_EOTCInstrumentType()
 
 void regist_EOTCPurchaseLimiteType()
 {
-    constexpr auto e = entry<"EOTCPurchaseLimiteType">;
+    static constexpr char type[] = "EOTCPurchaseLimiteType";
+    constexpr auto e = entry<type>;
     e(0, "限制数量");
     e(1, "限制金额");
 }
 
 void regist_EInterestAdjustMethod()
 {
-    constexpr auto e = entry<"EInterestAdjustMethod">;
+    static constexpr char type[] = "EInterestAdjustMethod";
+    constexpr auto e = entry<type>;
     e(1, "调息后整个期间");
     e(2, "调息后分段");
     e(3, "下一付息周期启动");
@@ -717,14 +775,16 @@ void regist_EInterestAdjustMethod()
 
 void regist_ETimeLimitOneYearType()
 {
-    constexpr auto e = entry<"ETimeLimitOneYearType">;
+    static constexpr char type[] = "ETimeLimitOneYearType";
+    constexpr auto e = entry<type>;
     e(1, "一年期以内");
     e(2, "一年期以上");
 }
 
 void regist_EOTCSubInvestType()
 {
-    constexpr auto e = entry<"EOTCSubInvestType">;
+    static constexpr char type[] = "EOTCSubInvestType";
+    constexpr auto e = entry<type>;
     e(8, "收/受益权");
     e(11, "带回购条款的股权性融资");
     e(13, "其他非标准化债权类投资");
@@ -734,7 +794,8 @@ void regist_EOTCSubInvestType()
 
 void regist_EOTCMakeUpInvestType()
 {
-    constexpr auto e = entry<"EOTCMakeUpInvestType">;
+    static constexpr char type[] = "EOTCMakeUpInvestType";
+    constexpr auto e = entry<type>;
     e(1, "资产收益权类");
     e(2, "股权收益权类（带回购）");
     e(3, "并购类");
@@ -749,13 +810,15 @@ void regist_EOTCMakeUpInvestType()
 
 void regist_EMutiOtcPositionType()
 {
-    constexpr auto e = entry<"EMutiOtcPositionType">;
+    static constexpr char type[] = "EMutiOtcPositionType";
+    constexpr auto e = entry<type>;
     e(1, "网下新股");
 }
 
 void regist_ECalculateInstitution()
 {
-    constexpr auto e = entry<"ECalculateInstitution">;
+    static constexpr char type[] = "ECalculateInstitution";
+    constexpr auto e = entry<type>;
     e(0, "未指定");
     e(1, "中国外汇交易中心");
     e(2, "交易双方");

@@ -15,7 +15,8 @@ using catalog::entry;
 
 void regist_EQVBrokerType()
 {
-    constexpr auto e = entry<"EQVBrokerType">;
+    static constexpr char type[] = "EQVBrokerType";
+    constexpr auto e = entry<type>;
     e(1, "期货账号");
     e(2, "股票账号");
     e(3, "信用账号");
@@ -42,7 +43,8 @@ void regist_EQVBrokerType()
 
 void regist_EQvOrderType()
 {
-    constexpr auto e = entry<"EQvOrderType">;
+    static constexpr char type[] = "EQvOrderType";
+    constexpr auto e = entry<type>;
     e(0, "股票");
     e(1, "期货投机");
     e(2, "期货套利");
@@ -62,7 +64,8 @@ void regist_EQvOrderType()
 
 void regist_ETaskFlowOperation()
 {
-    constexpr auto e = entry<"ETaskFlowOperation">;
+    static constexpr char type[] = "ETaskFlowOperation";
+    constexpr auto e = entry<type>;
     e(0, "接受");
     e(1, "拒绝");
     e(2, "执行");
@@ -84,7 +87,8 @@ void regist_ETaskFlowOperation()
 
 void regist_ETaskStatus()
 {
-    constexpr auto e = entry<"ETaskStatus">;
+    static constexpr char type[] = "ETaskStatus";
+    constexpr auto e = entry<type>;
     e(0, "未知");
     e(1, "等待");
     e(2, "");
@@ -102,7 +106,8 @@ void regist_ETaskStatus()
 
 void regist_ENumberType()
 {
-    constexpr auto e = entry<"ENumberType">;
+    static constexpr char type[] = "ENumberType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "指定区间");
@@ -113,14 +118,16 @@ void regist_ENumberType()
 
 void regist_ETimeRangeType()
 {
-    constexpr auto e = entry<"ETimeRangeType">;
+    static constexpr char type[] = "ETimeRangeType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
 }
 
 void regist_EOrderType()
 {
-    constexpr auto e = entry<"EOrderType">;
+    static constexpr char type[] = "EOrderType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "常规");
     e(1, "算法交易");
@@ -154,7 +161,8 @@ void regist_EOrderType()
 
 void regist_EPositionType()
 {
-    constexpr auto e = entry<"EPositionType">;
+    static constexpr char type[] = "EPositionType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "均分");
     e(1, "权重");
@@ -172,7 +180,8 @@ void regist_EPositionType()
 
 void regist_EPriceType()
 {
-    constexpr auto e = entry<"EPriceType">;
+    static constexpr char type[] = "EPriceType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "卖5");
     e(1, "卖4");
@@ -239,7 +248,8 @@ void regist_EPriceType()
 
 void regist_EBrokerPriceType()
 {
-    constexpr auto e = entry<"EBrokerPriceType">;
+    static constexpr char type[] = "EBrokerPriceType";
+    constexpr auto e = entry<type>;
     e(49, "市价");
     e(50, "限价");
     e(51, "最优价");
@@ -379,7 +389,8 @@ void regist_EBrokerPriceType()
 
 void regist_EVolumeType()
 {
-    constexpr auto e = entry<"EVolumeType">;
+    static constexpr char type[] = "EVolumeType";
+    constexpr auto e = entry<type>;
     e(-1, "未知量");
     e(0, "卖①+②+③+④+⑤量");
     e(1, "卖①+②+③+④量");
@@ -402,14 +413,16 @@ void regist_EVolumeType()
 
 void regist_ETotalNumType()
 {
-    constexpr auto e = entry<"ETotalNumType">;
+    static constexpr char type[] = "ETotalNumType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
 }
 
 void regist_EOperationType()
 {
-    constexpr auto e = entry<"EOperationType">;
+    static constexpr char type[] = "EOperationType";
+    constexpr auto e = entry<type>;
     e(-1, "未知");
     e(0, "开多");
     e(1, "平昨多,平昨多,平昨多,平昨多,平昨多,平昨多,平昨多,平昨多,平多");
@@ -663,7 +676,8 @@ void regist_EOperationType()
 
 void regist_EOffset_Flag_Type()
 {
-    constexpr auto e = entry<"EOffset_Flag_Type">;
+    static constexpr char type[] = "EOffset_Flag_Type";
+    constexpr auto e = entry<type>;
     e(-1, "未知");
     e(48, "买入,开仓,买入,买入,开仓,买入,买入,开仓,开仓,买入,买入,开仓,开仓,开仓,买入");
     e(49, "卖出,平仓,卖出,卖出,平仓,卖出,卖出,平仓,平仓,卖出,卖出,平仓,平仓,平仓,卖出");
@@ -686,7 +700,8 @@ void regist_EOffset_Flag_Type()
 
 void regist_EHedge_Flag_Type()
 {
-    constexpr auto e = entry<"EHedge_Flag_Type">;
+    static constexpr char type[] = "EHedge_Flag_Type";
+    constexpr auto e = entry<type>;
     e(49, "投机");
     e(50, "套利");
     e(51, "套保");
@@ -696,14 +711,16 @@ void regist_EHedge_Flag_Type()
 
 void regist_EDirection_Flag_Type()
 {
-    constexpr auto e = entry<"EDirection_Flag_Type">;
+    static constexpr char type[] = "EDirection_Flag_Type";
+    constexpr auto e = entry<type>;
     e(48, "买入");
     e(49, "卖出");
 }
 
 void regist_EBROKER_LOGIN_STATUS()
 {
-    constexpr auto e = entry<"EBROKER_LOGIN_STATUS">;
+    static constexpr char type[] = "EBROKER_LOGIN_STATUS";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "可用，初始化完成");
     e(1, "连接中");
@@ -719,14 +736,16 @@ void regist_EBROKER_LOGIN_STATUS()
 
 void regist_ETRANS_TYPE()
 {
-    constexpr auto e = entry<"ETRANS_TYPE">;
+    static constexpr char type[] = "ETRANS_TYPE";
+    constexpr auto e = entry<type>;
     e(48, "银行到期货");
     e(49, "期货到银行");
 }
 
 void regist_ETransDirection()
 {
-    constexpr auto e = entry<"ETransDirection">;
+    static constexpr char type[] = "ETransDirection";
+    constexpr auto e = entry<type>;
     e(49, "银行转证券");
     e(50, "证券转银行");
     e(51, "快速转集中");
@@ -736,7 +755,8 @@ void regist_ETransDirection()
 
 void regist_EGroupType()
 {
-    constexpr auto e = entry<"EGroupType">;
+    static constexpr char type[] = "EGroupType";
+    constexpr auto e = entry<type>;
     e(0, "投机");
     e(1, "组合");
     e(2, "展期");
@@ -745,7 +765,8 @@ void regist_EGroupType()
 
 void regist_EAccountType()
 {
-    constexpr auto e = entry<"EAccountType">;
+    static constexpr char type[] = "EAccountType";
+    constexpr auto e = entry<type>;
     e(49, "资金账号");
     e(50, "股东账号");
     e(51, "交易卡号");
@@ -756,7 +777,8 @@ void regist_EAccountType()
 
 void regist_EEntrustBS()
 {
-    constexpr auto e = entry<"EEntrustBS">;
+    static constexpr char type[] = "EEntrustBS";
+    constexpr auto e = entry<type>;
     e(48, "买入,多,多,买入,买入,买入,买入,买入,买入,买入,买入,买入,买入,多,买入");
     e(49, "卖出,空,空,卖出,卖出,卖出,卖出,卖出,卖出,卖出,卖出,卖出,卖出,空,卖出");
     e(81, "质押入库");
@@ -766,7 +788,8 @@ void regist_EEntrustBS()
 
 void regist_EMoneyType()
 {
-    constexpr auto e = entry<"EMoneyType">;
+    static constexpr char type[] = "EMoneyType";
+    constexpr auto e = entry<type>;
     e(48, "人民币");
     e(49, "美元");
     e(50, "港币");
@@ -774,7 +797,8 @@ void regist_EMoneyType()
 
 void regist_EQvHedgeType()
 {
-    constexpr auto e = entry<"EQvHedgeType">;
+    static constexpr char type[] = "EQvHedgeType";
+    constexpr auto e = entry<type>;
     e(0, "投机");
     e(1, "组合");
     e(2, "套利");
@@ -788,7 +812,8 @@ void regist_EQvHedgeType()
 
 void regist_EOrderCommandStatus()
 {
-    constexpr auto e = entry<"EOrderCommandStatus">;
+    static constexpr char type[] = "EOrderCommandStatus";
+    constexpr auto e = entry<type>;
     e(-1, "风控检查中");
     e(0, "审批中");
     e(1, "已驳回");
@@ -840,7 +865,8 @@ void regist_EOrderCommandStatus()
 
 void regist_EOrderCommandPriority()
 {
-    constexpr auto e = entry<"EOrderCommandPriority">;
+    static constexpr char type[] = "EOrderCommandPriority";
+    constexpr auto e = entry<type>;
     e(0, "慢");
     e(1, "普通");
     e(2, "快");
@@ -848,7 +874,8 @@ void regist_EOrderCommandPriority()
 
 void regist_EQvSuspendedType()
 {
-    constexpr auto e = entry<"EQvSuspendedType">;
+    static constexpr char type[] = "EQvSuspendedType";
+    constexpr auto e = entry<type>;
     e(0, "不停牌");
     e(-1, "复牌");
     e(1, "停牌");
@@ -856,7 +883,8 @@ void regist_EQvSuspendedType()
 
 void regist_EStructefundType()
 {
-    constexpr auto e = entry<"EStructefundType">;
+    static constexpr char type[] = "EStructefundType";
+    constexpr auto e = entry<type>;
     e(0, "不支持盲拆和盲合");
     e(1, "支持盲拆和盲合");
     e(2, "支持盲拆");
@@ -865,7 +893,8 @@ void regist_EStructefundType()
 
 void regist_EStructefundCalcuseType()
 {
-    constexpr auto e = entry<"EStructefundCalcuseType">;
+    static constexpr char type[] = "EStructefundCalcuseType";
+    constexpr auto e = entry<type>;
     e(1, "上海分拆");
     e(2, "上海合并");
     e(3, "上海赎回");
@@ -873,7 +902,8 @@ void regist_EStructefundCalcuseType()
 
 void regist_ELimitCancelType()
 {
-    constexpr auto e = entry<"ELimitCancelType">;
+    static constexpr char type[] = "ELimitCancelType";
+    constexpr auto e = entry<type>;
     e(1, "上海交易所限制");
     e(2, "深圳交易所限制");
     e(3, "新股申购限制");
@@ -891,7 +921,8 @@ void regist_ELimitCancelType()
 
 void regist_EPortfolioType()
 {
-    constexpr auto e = entry<"EPortfolioType">;
+    static constexpr char type[] = "EPortfolioType";
+    constexpr auto e = entry<type>;
     e(0, "未知类型");
     e(1, "工作流投资组合");
     e(2, "资产单元普通");
@@ -903,7 +934,8 @@ void regist_EPortfolioType()
 
 void regist_EPortfolioAssignType()
 {
-    constexpr auto e = entry<"EPortfolioAssignType">;
+    static constexpr char type[] = "EPortfolioAssignType";
+    constexpr auto e = entry<type>;
     e(0, "未知类型");
     e(1, "比例分配");
     e(2, "集中分配");
@@ -912,7 +944,8 @@ void regist_EPortfolioAssignType()
 
 void regist_EQuoteReceiveType()
 {
-    constexpr auto e = entry<"EQuoteReceiveType">;
+    static constexpr char type[] = "EQuoteReceiveType";
+    constexpr auto e = entry<type>;
     e(1, "智能");
     e(2, "全推");
     e(3, "订阅");
@@ -920,7 +953,8 @@ void regist_EQuoteReceiveType()
 
 void regist_EWorkflowNodeInvestmentDecision()
 {
-    constexpr auto e = entry<"EWorkflowNodeInvestmentDecision">;
+    static constexpr char type[] = "EWorkflowNodeInvestmentDecision";
+    constexpr auto e = entry<type>;
     e(-1, "无发起投资决策权限");
     e(0, "允许发起投资决策");
     e(1, "禁止发起投资决策");
@@ -928,7 +962,8 @@ void regist_EWorkflowNodeInvestmentDecision()
 
 void regist_ETradeMarketType()
 {
-    constexpr auto e = entry<"ETradeMarketType">;
+    static constexpr char type[] = "ETradeMarketType";
+    constexpr auto e = entry<type>;
     e(0, "上交所");
     e(1, "深交所");
     e(2, "上期权");
@@ -943,14 +978,16 @@ void regist_ETradeMarketType()
 
 void regist_ESubAccountMarginDenominator()
 {
-    constexpr auto e = entry<"ESubAccountMarginDenominator">;
+    static constexpr char type[] = "ESubAccountMarginDenominator";
+    constexpr auto e = entry<type>;
     e(0, "账号单元");
     e(1, "账号");
 }
 
 void regist_EStockExchangeType()
 {
-    constexpr auto e = entry<"EStockExchangeType">;
+    static constexpr char type[] = "EStockExchangeType";
+    constexpr auto e = entry<type>;
     e(48, "前台未知交易所");
     e(49, "上海");
     e(50, "深圳");
@@ -968,21 +1005,24 @@ void regist_EStockExchangeType()
 
 void regist_EQueryDirection()
 {
-    constexpr auto e = entry<"EQueryDirection">;
+    static constexpr char type[] = "EQueryDirection";
+    constexpr auto e = entry<type>;
     e(48, "往后翻（指取比起始日期大的记录）");
     e(49, "往前翻（指取比起始日期小的记录）");
 }
 
 void regist_ESortDirection()
 {
-    constexpr auto e = entry<"ESortDirection">;
+    static constexpr char type[] = "ESortDirection";
+    constexpr auto e = entry<type>;
     e(48, "顺序，升序，按记录操作时间排序越近越后");
     e(49, "倒序，降序，按记录操作时间排序越近越前，即最近的一条为第一条");
 }
 
 void regist_EEntrustTypes()
 {
-    constexpr auto e = entry<"EEntrustTypes">;
+    static constexpr char type[] = "EEntrustTypes";
+    constexpr auto e = entry<type>;
     e(48, "买卖");
     e(49, "查询");
     e(50, "撤单");
@@ -1013,7 +1053,8 @@ void regist_EEntrustTypes()
 
 void regist_EEntrustStatus()
 {
-    constexpr auto e = entry<"EEntrustStatus">;
+    static constexpr char type[] = "EEntrustStatus";
+    constexpr auto e = entry<type>;
     e(0, "委托状态已经在ENTRUST_STATUS_CANCELED或以上，但是成交数额还不够，等成交回报来");
     e(48, "未报");
     e(49, "待报");
@@ -1039,7 +1080,8 @@ void regist_EEntrustStatus()
 
 void regist_EEntrustSubmitStatus()
 {
-    constexpr auto e = entry<"EEntrustSubmitStatus">;
+    static constexpr char type[] = "EEntrustSubmitStatus";
+    constexpr auto e = entry<type>;
     e(48, "已经提交");
     e(49, "撤单已经提交");
     e(50, "修改已经提交");
@@ -1052,7 +1094,8 @@ void regist_EEntrustSubmitStatus()
 
 void regist_ENew3BoardPurchaseStatus()
 {
-    constexpr auto e = entry<"ENew3BoardPurchaseStatus">;
+    static constexpr char type[] = "ENew3BoardPurchaseStatus";
+    constexpr auto e = entry<type>;
     e(48, "必须参与申报");
     e(49, "禁止参与申报");
     e(50, "可以参与申报");
@@ -1060,7 +1103,8 @@ void regist_ENew3BoardPurchaseStatus()
 
 void regist_EEntrustProp()
 {
-    constexpr auto e = entry<"EEntrustProp">;
+    static constexpr char type[] = "EEntrustProp";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(48, "限价");
     e(49, "配股");
@@ -1153,7 +1197,8 @@ void regist_EEntrustProp()
 
 void regist_EQueryMode()
 {
-    constexpr auto e = entry<"EQueryMode">;
+    static constexpr char type[] = "EQueryMode";
+    constexpr auto e = entry<type>;
     e(48, "明细");
     e(49, "委托合并");
     e(50, "证券汇总");
@@ -1162,7 +1207,8 @@ void regist_EQueryMode()
 
 void regist_EBusinessStatus()
 {
-    constexpr auto e = entry<"EBusinessStatus">;
+    static constexpr char type[] = "EBusinessStatus";
+    constexpr auto e = entry<type>;
     e(48, "成交");
     e(50, "废单");
     e(52, "确认");
@@ -1170,7 +1216,8 @@ void regist_EBusinessStatus()
 
 void regist_EBusinessType()
 {
-    constexpr auto e = entry<"EBusinessType">;
+    static constexpr char type[] = "EBusinessType";
+    constexpr auto e = entry<type>;
     e(48, "买卖");
     e(49, "查询");
     e(50, "撤单");
@@ -1178,7 +1225,8 @@ void regist_EBusinessType()
 
 void regist_EHolderRights()
 {
-    constexpr auto e = entry<"EHolderRights">;
+    static constexpr char type[] = "EHolderRights";
+    constexpr auto e = entry<type>;
     e(48, "自动配股");
     e(49, "自动配售");
     e(50, "红利领取");
@@ -1187,14 +1235,16 @@ void regist_EHolderRights()
 
 void regist_EMainFlag()
 {
-    constexpr auto e = entry<"EMainFlag">;
+    static constexpr char type[] = "EMainFlag";
+    constexpr auto e = entry<type>;
     e(48, "副账户");
     e(49, "主账户");
 }
 
 void regist_ESecuAcctType()
 {
-    constexpr auto e = entry<"ESecuAcctType">;
+    static constexpr char type[] = "ESecuAcctType";
+    constexpr auto e = entry<type>;
     e(48, "普通账户");
     e(49, "基金账户");
     e(50, "法人账户");
@@ -1206,7 +1256,8 @@ void regist_ESecuAcctType()
 
 void regist_EAcctStatus()
 {
-    constexpr auto e = entry<"EAcctStatus">;
+    static constexpr char type[] = "EAcctStatus";
+    constexpr auto e = entry<type>;
     e(48, "正常");
     e(49, "冻结");
     e(50, "挂失");
@@ -1215,7 +1266,8 @@ void regist_EAcctStatus()
 
 void regist_EAssetProp()
 {
-    constexpr auto e = entry<"EAssetProp">;
+    static constexpr char type[] = "EAssetProp";
+    constexpr auto e = entry<type>;
     e(48, "普通账户");
     e(55, "信用账户");
     e(56, "理财账户");
@@ -1230,21 +1282,24 @@ void regist_EAssetProp()
 
 void regist_EIsPledge()
 {
-    constexpr auto e = entry<"EIsPledge">;
+    static constexpr char type[] = "EIsPledge";
+    constexpr auto e = entry<type>;
     e(48, "非担保品");
     e(49, "担保品");
 }
 
 void regist_ERegister()
 {
-    constexpr auto e = entry<"ERegister">;
+    static constexpr char type[] = "ERegister";
+    constexpr auto e = entry<type>;
     e(48, "未指定");
     e(49, "指定");
 }
 
 void regist_ESysStatus()
 {
-    constexpr auto e = entry<"ESysStatus">;
+    static constexpr char type[] = "ESysStatus";
+    constexpr auto e = entry<type>;
     e(48, "停止");
     e(49, "运行");
     e(50, "测试");
@@ -1253,7 +1308,8 @@ void regist_ESysStatus()
 
 void regist_EMarginPriceType()
 {
-    constexpr auto e = entry<"EMarginPriceType">;
+    static constexpr char type[] = "EMarginPriceType";
+    constexpr auto e = entry<type>;
     e(49, "/昨结算价");
     e(50, "/最新价");
     e(51, "/成交均价");
@@ -1262,7 +1318,8 @@ void regist_EMarginPriceType()
 
 void regist_EOptionRoyaltyPriceType()
 {
-    constexpr auto e = entry<"EOptionRoyaltyPriceType">;
+    static constexpr char type[] = "EOptionRoyaltyPriceType";
+    constexpr auto e = entry<type>;
     e(49, "/昨结算价");
     e(52, "/开仓价");
     e(53, "/期权保证金使用最新价、昨结算最大值，");
@@ -1270,7 +1327,8 @@ void regist_EOptionRoyaltyPriceType()
 
 void regist_EProfitCalcAlgorithm()
 {
-    constexpr auto e = entry<"EProfitCalcAlgorithm">;
+    static constexpr char type[] = "EProfitCalcAlgorithm";
+    constexpr auto e = entry<type>;
     e(49, "浮盈浮亏都计算");
     e(50, "/浮盈不计，浮亏计");
     e(51, "/浮盈计，浮亏不计");
@@ -1279,14 +1337,16 @@ void regist_EProfitCalcAlgorithm()
 
 void regist_EIncludeCloseProfitType()
 {
-    constexpr auto e = entry<"EIncludeCloseProfitType">;
+    static constexpr char type[] = "EIncludeCloseProfitType";
+    constexpr auto e = entry<type>;
     e(48, "/包含平仓盈利");
     e(50, "/不包含平仓盈利");
 }
 
 void regist_QvErrorType()
 {
-    constexpr auto e = entry<"QvErrorType">;
+    static constexpr char type[] = "QvErrorType";
+    constexpr auto e = entry<type>;
     e(100000, "错误的下单类型");
     e(100001, "未找到账号有效数据");
     e(100002, "账号尚未初始化");
@@ -1312,7 +1372,8 @@ void regist_QvErrorType()
 
 void regist_EQvWorkFlowNodeRule()
 {
-    constexpr auto e = entry<"EQvWorkFlowNodeRule">;
+    static constexpr char type[] = "EQvWorkFlowNodeRule";
+    constexpr auto e = entry<type>;
     e(0, "离线等待");
     e(1, "离线驳回");
     e(2, "离线跳过");
@@ -1321,7 +1382,8 @@ void regist_EQvWorkFlowNodeRule()
 
 void regist_EExchangeStatus()
 {
-    constexpr auto e = entry<"EExchangeStatus">;
+    static constexpr char type[] = "EExchangeStatus";
+    constexpr auto e = entry<type>;
     e(48, "开盘前");
     e(49, "非交易");
     e(50, "连续交易");
@@ -1343,7 +1405,8 @@ void regist_EExchangeStatus()
 
 void regist_EStockOptionStatus()
 {
-    constexpr auto e = entry<"EStockOptionStatus">;
+    static constexpr char type[] = "EStockOptionStatus";
+    constexpr auto e = entry<type>;
     e(0, "-");
     e(1, "开盘前");
     e(2, "集合竞价");
@@ -1364,7 +1427,8 @@ void regist_EStockOptionStatus()
 
 void regist_MsgLevel()
 {
-    constexpr auto e = entry<"MsgLevel">;
+    static constexpr char type[] = "MsgLevel";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "");
     e(1, "");
@@ -1373,7 +1437,8 @@ void regist_MsgLevel()
 
 void regist_EFtSpecBtnBarType()
 {
-    constexpr auto e = entry<"EFtSpecBtnBarType">;
+    static constexpr char type[] = "EFtSpecBtnBarType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -1383,28 +1448,32 @@ void regist_EFtSpecBtnBarType()
 
 void regist_EQVAssetProp()
 {
-    constexpr auto e = entry<"EQVAssetProp">;
+    static constexpr char type[] = "EQVAssetProp";
+    constexpr auto e = entry<type>;
     e(48, "普通");
     e(55, "信用");
 }
 
 void regist_EQVPayType()
 {
-    constexpr auto e = entry<"EQVPayType">;
+    static constexpr char type[] = "EQVPayType";
+    constexpr auto e = entry<type>;
     e(48, "按金额");
     e(55, "按笔");
 }
 
 void regist_EQVSharesType()
 {
-    constexpr auto e = entry<"EQVSharesType">;
+    static constexpr char type[] = "EQVSharesType";
+    constexpr auto e = entry<type>;
     e(0, "非受限");
     e(1, "受限");
 }
 
 void regist_EQVMainContractType()
 {
-    constexpr auto e = entry<"EQVMainContractType">;
+    static constexpr char type[] = "EQVMainContractType";
+    constexpr auto e = entry<type>;
     e(0, "普通合约");
     e(1, "成交量主力合约");
     e(2, "成交量次主力合约");
@@ -1415,7 +1484,8 @@ void regist_EQVMainContractType()
 
 void regist_EOpTriggerType()
 {
-    constexpr auto e = entry<"EOpTriggerType">;
+    static constexpr char type[] = "EOpTriggerType";
+    constexpr auto e = entry<type>;
     e(0, "不使用触价");
     e(1, "向上触价");
     e(2, "向下触价");
@@ -1423,7 +1493,8 @@ void regist_EOpTriggerType()
 
 void regist_EAmpModule()
 {
-    constexpr auto e = entry<"EAmpModule">;
+    static constexpr char type[] = "EAmpModule";
+    constexpr auto e = entry<type>;
     e(-2, "");
     e(0, "");
     e(100, "");
@@ -1442,7 +1513,8 @@ void regist_EAmpModule()
 
 void regist_EFutureTradeType()
 {
-    constexpr auto e = entry<"EFutureTradeType">;
+    static constexpr char type[] = "EFutureTradeType";
+    constexpr auto e = entry<type>;
     e(48, "普通成交");
     e(49, "期权成交ptionsExecution");
     e(50, "OTC成交");
@@ -1452,7 +1524,8 @@ void regist_EFutureTradeType()
 
 void regist_EQvStopLossType()
 {
-    constexpr auto e = entry<"EQvStopLossType">;
+    static constexpr char type[] = "EQvStopLossType";
+    constexpr auto e = entry<type>;
     e(0, "非止损");
     e(1, "价差止盈");
     e(2, "价差止损");
@@ -1469,7 +1542,8 @@ void regist_EQvStopLossType()
 
 void regist_EQvUserType()
 {
-    constexpr auto e = entry<"EQvUserType">;
+    static constexpr char type[] = "EQvUserType";
+    constexpr auto e = entry<type>;
     e(-1, "未知用户类型");
     e(10, "超级管理员");
     e(11, "高级管理员");
@@ -1497,7 +1571,8 @@ void regist_EQvUserType()
 
 void regist_EQvBasketHedgeType()
 {
-    constexpr auto e = entry<"EQvBasketHedgeType">;
+    static constexpr char type[] = "EQvBasketHedgeType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "");
     e(1, "");
@@ -1508,28 +1583,32 @@ void regist_EQvBasketHedgeType()
 
 void regist_EQvBasketHedgePriorType()
 {
-    constexpr auto e = entry<"EQvBasketHedgePriorType">;
+    static constexpr char type[] = "EQvBasketHedgePriorType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
 }
 
 void regist_EQvFutureHedgePriorType()
 {
-    constexpr auto e = entry<"EQvFutureHedgePriorType">;
+    static constexpr char type[] = "EQvFutureHedgePriorType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
 }
 
 void regist_ESCRIPT_RUN_TYPE()
 {
-    constexpr auto e = entry<"ESCRIPT_RUN_TYPE">;
+    static constexpr char type[] = "ESCRIPT_RUN_TYPE";
+    constexpr auto e = entry<type>;
     e(0, "while true的实现方式");
     e(1, "callback方式");
 }
 
 void regist_EQvCategorySysType()
 {
-    constexpr auto e = entry<"EQvCategorySysType">;
+    static constexpr char type[] = "EQvCategorySysType";
+    constexpr auto e = entry<type>;
     e(0, "自定义分类");
     e(1, "系统分类");
     e(2, "财汇分类");
@@ -1544,7 +1623,8 @@ void regist_EQvCategorySysType()
 
 void regist_EQvCategoryTradeType()
 {
-    constexpr auto e = entry<"EQvCategoryTradeType">;
+    static constexpr char type[] = "EQvCategoryTradeType";
+    constexpr auto e = entry<type>;
     e(-1, "默认，无效");
     e(0, "持仓资产分类集：证券持仓");
     e(1, "持仓资产分类集：期货持仓");
@@ -1575,7 +1655,8 @@ void regist_EQvCategoryTradeType()
 
 void regist_ETradePlatform()
 {
-    constexpr auto e = entry<"ETradePlatform">;
+    static constexpr char type[] = "ETradePlatform";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -1601,7 +1682,8 @@ void regist_ETradePlatform()
 
 void regist_EPriceFlag()
 {
-    constexpr auto e = entry<"EPriceFlag">;
+    static constexpr char type[] = "EPriceFlag";
+    constexpr auto e = entry<type>;
     e(0, "涨停价标记");
     e(1, "");
     e(2, "");
@@ -1612,7 +1694,8 @@ void regist_EPriceFlag()
 
 void regist_EGradedFundType()
 {
-    constexpr auto e = entry<"EGradedFundType">;
+    static constexpr char type[] = "EGradedFundType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -1620,7 +1703,8 @@ void regist_EGradedFundType()
 
 void regist_ECostCalcAlgorithm()
 {
-    constexpr auto e = entry<"ECostCalcAlgorithm">;
+    static constexpr char type[] = "ECostCalcAlgorithm";
+    constexpr auto e = entry<type>;
     e(0, "买入成交");
     e(1, "卖出成交");
     e(2, "客户导入数据");
@@ -1630,14 +1714,16 @@ void regist_ECostCalcAlgorithm()
 
 void regist_EStructuredFundFeeChargeType()
 {
-    constexpr auto e = entry<"EStructuredFundFeeChargeType">;
+    static constexpr char type[] = "EStructuredFundFeeChargeType";
+    constexpr auto e = entry<type>;
     e(49, "/利率");
     e(50, "/固定金额");
 }
 
 void regist_EMsgTypeDef()
 {
-    constexpr auto e = entry<"EMsgTypeDef">;
+    static constexpr char type[] = "EMsgTypeDef";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "");
     e(1, "");
@@ -1650,7 +1736,8 @@ void regist_EMsgTypeDef()
 
 void regist_EMsgOperationType()
 {
-    constexpr auto e = entry<"EMsgOperationType">;
+    static constexpr char type[] = "EMsgOperationType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "指令冻结");
     e(1, "合约到期");
@@ -1658,7 +1745,8 @@ void regist_EMsgOperationType()
 
 void regist_EQVPositionMainContractType()
 {
-    constexpr auto e = entry<"EQVPositionMainContractType">;
+    static constexpr char type[] = "EQVPositionMainContractType";
+    constexpr auto e = entry<type>;
     e(1, "持仓量主力合约");
     e(2, "持仓量次主力合约");
     e(3, "持仓量第3主力合约");
@@ -1668,14 +1756,16 @@ void regist_EQVPositionMainContractType()
 
 void regist_ECoveredFlag()
 {
-    constexpr auto e = entry<"ECoveredFlag">;
+    static constexpr char type[] = "ECoveredFlag";
+    constexpr auto e = entry<type>;
     e(48, "非备兑");
     e(49, "备兑");
 }
 
 void regist_ESideFlag()
 {
-    constexpr auto e = entry<"ESideFlag">;
+    static constexpr char type[] = "ESideFlag";
+    constexpr auto e = entry<type>;
     e(48, "权利");
     e(49, "义务");
     e(50, "备兑");
@@ -1683,7 +1773,8 @@ void regist_ESideFlag()
 
 void regist_EPosiDirection()
 {
-    constexpr auto e = entry<"EPosiDirection">;
+    static constexpr char type[] = "EPosiDirection";
+    constexpr auto e = entry<type>;
     e(49, "净");
     e(50, "多头");
     e(51, "空头");
@@ -1691,35 +1782,40 @@ void regist_EPosiDirection()
 
 void regist_EExecOrderPositionFlag()
 {
-    constexpr auto e = entry<"EExecOrderPositionFlag">;
+    static constexpr char type[] = "EExecOrderPositionFlag";
+    constexpr auto e = entry<type>;
     e(48, "保留");
     e(49, "不保留");
 }
 
 void regist_EExecOrderCloseFlag()
 {
-    constexpr auto e = entry<"EExecOrderCloseFlag">;
+    static constexpr char type[] = "EExecOrderCloseFlag";
+    constexpr auto e = entry<type>;
     e(48, "自动平仓");
     e(49, "免于自动平仓");
 }
 
 void regist_EExecSide()
 {
-    constexpr auto e = entry<"EExecSide">;
+    static constexpr char type[] = "EExecSide";
+    constexpr auto e = entry<type>;
     e(66, "行权方");
     e(83, "被行权方");
 }
 
 void regist_EUndlSecuType()
 {
-    constexpr auto e = entry<"EUndlSecuType">;
+    static constexpr char type[] = "EUndlSecuType";
+    constexpr auto e = entry<type>;
     e(48, "ETF");
     e(49, "股票");
 }
 
 void regist_EWorkFlowType()
 {
-    constexpr auto e = entry<"EWorkFlowType">;
+    static constexpr char type[] = "EWorkFlowType";
+    constexpr auto e = entry<type>;
     e(0, "交易工作流");
     e(1, "止损工作流");
     e(2, "财务工作流");
@@ -1727,14 +1823,16 @@ void regist_EWorkFlowType()
 
 void regist_EQvLimitedPriceType()
 {
-    constexpr auto e = entry<"EQvLimitedPriceType">;
+    static constexpr char type[] = "EQvLimitedPriceType";
+    constexpr auto e = entry<type>;
     e(0, "允许任意改价");
     e(1, "只限更优价");
 }
 
 void regist_EQvLimitedPriceTypeFlag()
 {
-    constexpr auto e = entry<"EQvLimitedPriceTypeFlag">;
+    static constexpr char type[] = "EQvLimitedPriceTypeFlag";
+    constexpr auto e = entry<type>;
     e(1, "限价");
     e(2, "允许改参");
     e(4, "算法交易用限价计算波动区间");
@@ -1747,7 +1845,8 @@ void regist_EQvLimitedPriceTypeFlag()
 
 void regist_EQvCommandMode()
 {
-    constexpr auto e = entry<"EQvCommandMode">;
+    static constexpr char type[] = "EQvCommandMode";
+    constexpr auto e = entry<type>;
     e(0, "无效");
     e(1, "直接下单");
     e(2, "本人审批");
@@ -1756,7 +1855,8 @@ void regist_EQvCommandMode()
 
 void regist_EStopProfitMode()
 {
-    constexpr auto e = entry<"EStopProfitMode">;
+    static constexpr char type[] = "EStopProfitMode";
+    constexpr auto e = entry<type>;
     e(0, "价差");
     e(1, "固定价");
     e(2, "百分比");
@@ -1764,14 +1864,16 @@ void regist_EStopProfitMode()
 
 void regist_EQvOverFreqOrderMode()
 {
-    constexpr auto e = entry<"EQvOverFreqOrderMode">;
+    static constexpr char type[] = "EQvOverFreqOrderMode";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
 }
 
 void regist_EQvDataOperation()
 {
-    constexpr auto e = entry<"EQvDataOperation">;
+    static constexpr char type[] = "EQvDataOperation";
+    constexpr auto e = entry<type>;
     e(0, "更新：只更新和新增，用于更新单条数据");
     e(1, "替换：可能删除旧数据，用于批量更新某个account某个meta所有数据");
     e(2, "新增");
@@ -1784,7 +1886,8 @@ void regist_EQvDataOperation()
 
 void regist_EQvFlowControlMode()
 {
-    constexpr auto e = entry<"EQvFlowControlMode">;
+    static constexpr char type[] = "EQvFlowControlMode";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -1794,7 +1897,8 @@ void regist_EQvFlowControlMode()
 
 void regist_EQvInterfaceOperation()
 {
-    constexpr auto e = entry<"EQvInterfaceOperation">;
+    static constexpr char type[] = "EQvInterfaceOperation";
+    constexpr auto e = entry<type>;
     e(0, "启动");
     e(1, "停止");
     e(2, "强停");
@@ -1804,7 +1908,8 @@ void regist_EQvInterfaceOperation()
 
 void regist_EReplaceFlag()
 {
-    constexpr auto e = entry<"EReplaceFlag">;
+    static constexpr char type[] = "EReplaceFlag";
+    constexpr auto e = entry<type>;
     e(48, "禁止现金替代（必须有股票）");
     e(49, "允许现金替代（先用股票，股票不足的话用现金替代）");
     e(50, "必须现金替代");
@@ -1818,7 +1923,8 @@ void regist_EReplaceFlag()
 
 void regist_ETimeCondition()
 {
-    constexpr auto e = entry<"ETimeCondition">;
+    static constexpr char type[] = "ETimeCondition";
+    constexpr auto e = entry<type>;
     e(49, "立即完成，否则撤销");
     e(50, "本节有效");
     e(51, "当日有效");
@@ -1829,7 +1935,8 @@ void regist_ETimeCondition()
 
 void regist_EVolumeCondition()
 {
-    constexpr auto e = entry<"EVolumeCondition">;
+    static constexpr char type[] = "EVolumeCondition";
+    constexpr auto e = entry<type>;
     e(49, "任何数量");
     e(50, "最小数量");
     e(51, "全部数量");
@@ -1837,7 +1944,8 @@ void regist_EVolumeCondition()
 
 void regist_ERCReportModule()
 {
-    constexpr auto e = entry<"ERCReportModule">;
+    static constexpr char type[] = "ERCReportModule";
+    constexpr auto e = entry<type>;
     e(48, "产品信息模块");
     e(49, "净值信息模块");
     e(50, "静态风控消息模块");
@@ -1846,7 +1954,8 @@ void regist_ERCReportModule()
 
 void regist_ERCMsgRunningType()
 {
-    constexpr auto e = entry<"ERCMsgRunningType">;
+    static constexpr char type[] = "ERCMsgRunningType";
+    constexpr auto e = entry<type>;
     e(48, "无");
     e(49, "运行详情");
     e(50, "违规详情");
@@ -1854,7 +1963,8 @@ void regist_ERCMsgRunningType()
 
 void regist_EIBankClearRate()
 {
-    constexpr auto e = entry<"EIBankClearRate">;
+    static constexpr char type[] = "EIBankClearRate";
+    constexpr auto e = entry<type>;
     e(0, "T+0");
     e(1, "T+1");
     e(2, "T+N");
@@ -1862,14 +1972,16 @@ void regist_EIBankClearRate()
 
 void regist_EIBankClearType()
 {
-    constexpr auto e = entry<"EIBankClearType">;
+    static constexpr char type[] = "EIBankClearType";
+    constexpr auto e = entry<type>;
     e(0, "全额清算");
     e(1, "净额清算");
 }
 
 void regist_EIBankDealStatus()
 {
-    constexpr auto e = entry<"EIBankDealStatus">;
+    static constexpr char type[] = "EIBankDealStatus";
+    constexpr auto e = entry<type>;
     e(0, "待交收");
     e(1, "已交收");
     e(2, "已交收");
@@ -1881,7 +1993,8 @@ void regist_EIBankDealStatus()
 
 void regist_EUserOperaStatus()
 {
-    constexpr auto e = entry<"EUserOperaStatus">;
+    static constexpr char type[] = "EUserOperaStatus";
+    constexpr auto e = entry<type>;
     e(-1, "未知");
     e(0, "改价中");
     e(1, "改价成功");
@@ -1892,14 +2005,16 @@ void regist_EUserOperaStatus()
 
 void regist_EIBankPositionType()
 {
-    constexpr auto e = entry<"EIBankPositionType">;
+    static constexpr char type[] = "EIBankPositionType";
+    constexpr auto e = entry<type>;
     e(0, "真实持仓");
     e(1, "虚拟持仓");
 }
 
 void regist_EIBankSettleType()
 {
-    constexpr auto e = entry<"EIBankSettleType">;
+    static constexpr char type[] = "EIBankSettleType";
+    constexpr auto e = entry<type>;
     e(0, "券款对付");
     e(1, "见券付款");
     e(2, "见款付券");
@@ -1910,7 +2025,8 @@ void regist_EIBankSettleType()
 
 void regist_EIBankRepayStatus()
 {
-    constexpr auto e = entry<"EIBankRepayStatus">;
+    static constexpr char type[] = "EIBankRepayStatus";
+    constexpr auto e = entry<type>;
     e(0, "未偿还");
     e(1, "已经偿还");
     e(2, "偿还失败");
@@ -1918,14 +2034,16 @@ void regist_EIBankRepayStatus()
 
 void regist_EIBankBondType()
 {
-    constexpr auto e = entry<"EIBankBondType">;
+    static constexpr char type[] = "EIBankBondType";
+    constexpr auto e = entry<type>;
     e(0, "债券合约");
     e(1, "交易品种合约");
 }
 
 void regist_EInterBankBusinessType()
 {
-    constexpr auto e = entry<"EInterBankBusinessType">;
+    static constexpr char type[] = "EInterBankBusinessType";
+    constexpr auto e = entry<type>;
     e(0, "质押式回购");
     e(1, "现券买卖");
     e(2, "买断式回购");
@@ -1935,14 +2053,16 @@ void regist_EInterBankBusinessType()
 
 void regist_EInterBankPledgeTicketNum()
 {
-    constexpr auto e = entry<"EInterBankPledgeTicketNum">;
+    static constexpr char type[] = "EInterBankPledgeTicketNum";
+    constexpr auto e = entry<type>;
     e(0, "单券");
     e(1, "多券");
 }
 
 void regist_EInterBankChargeType()
 {
-    constexpr auto e = entry<"EInterBankChargeType">;
+    static constexpr char type[] = "EInterBankChargeType";
+    constexpr auto e = entry<type>;
     e(0, "成交金额");
     e(1, "结算金额");
     e(2, "券面总额");
@@ -1950,28 +2070,32 @@ void regist_EInterBankChargeType()
 
 void regist_EIBankCalculateInterestStandard()
 {
-    constexpr auto e = entry<"EIBankCalculateInterestStandard">;
+    static constexpr char type[] = "EIBankCalculateInterestStandard";
+    constexpr auto e = entry<type>;
     e(0, "实际天数");
     e(1, "平均值");
 }
 
 void regist_EIBankBondInfoFileType()
 {
-    constexpr auto e = entry<"EIBankBondInfoFileType">;
+    static constexpr char type[] = "EIBankBondInfoFileType";
+    constexpr auto e = entry<type>;
     e(0, "债券信息");
     e(1, "债券评级");
 }
 
 void regist_EIBankUploadBondType()
 {
-    constexpr auto e = entry<"EIBankUploadBondType">;
+    static constexpr char type[] = "EIBankUploadBondType";
+    constexpr auto e = entry<type>;
     e(0, "基础债券");
     e(1, "其他债券");
 }
 
 void regist_EIBankMsgType()
 {
-    constexpr auto e = entry<"EIBankMsgType">;
+    static constexpr char type[] = "EIBankMsgType";
+    constexpr auto e = entry<type>;
     e(0, "债券到期兑付");
     e(1, "债券行权到期");
     e(2, "债券远期交易");
@@ -1983,21 +2107,24 @@ void regist_EIBankMsgType()
 
 void regist_EIBankTrusteeMarket()
 {
-    constexpr auto e = entry<"EIBankTrusteeMarket">;
+    static constexpr char type[] = "EIBankTrusteeMarket";
+    constexpr auto e = entry<type>;
     e(0, "上清所");
     e(1, "中债登");
 }
 
 void regist_EIBankTradeType()
 {
-    constexpr auto e = entry<"EIBankTradeType">;
+    static constexpr char type[] = "EIBankTradeType";
+    constexpr auto e = entry<type>;
     e(0, "二级交易");
     e(1, "一级申购");
 }
 
 void regist_ERCEmailScopeType()
 {
-    constexpr auto e = entry<"ERCEmailScopeType">;
+    static constexpr char type[] = "ERCEmailScopeType";
+    constexpr auto e = entry<type>;
     e(0, "特殊指定中的产品");
     e(1, "特殊指定中的机构");
     e(2, "特殊指定中的部门");
@@ -2007,7 +2134,8 @@ void regist_ERCEmailScopeType()
 
 void regist_EEntrustOption()
 {
-    constexpr auto e = entry<"EEntrustOption">;
+    static constexpr char type[] = "EEntrustOption";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(48, "撤委托留痕");
     e(49, "下单缓存到9点再下");
@@ -2015,7 +2143,8 @@ void regist_EEntrustOption()
 
 void regist_ETradeIPODate()
 {
-    constexpr auto e = entry<"ETradeIPODate">;
+    static constexpr char type[] = "ETradeIPODate";
+    constexpr auto e = entry<type>;
     e(-2, "");
     e(-1, "");
     e(-3, "");
@@ -2024,7 +2153,8 @@ void regist_ETradeIPODate()
 
 void regist_EProductNetValueType()
 {
-    constexpr auto e = entry<"EProductNetValueType">;
+    static constexpr char type[] = "EProductNetValueType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -2033,7 +2163,8 @@ void regist_EProductNetValueType()
 
 void regist_EQVMySqlType()
 {
-    constexpr auto e = entry<"EQVMySqlType">;
+    static constexpr char type[] = "EQVMySqlType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -2066,14 +2197,16 @@ void regist_EQVMySqlType()
 
 void regist_EOptionGreekBenchmark()
 {
-    constexpr auto e = entry<"EOptionGreekBenchmark">;
+    static constexpr char type[] = "EOptionGreekBenchmark";
+    constexpr auto e = entry<type>;
     e(0, "自然日");
     e(1, "交易日");
 }
 
 void regist_ESubCommandStatus()
 {
-    constexpr auto e = entry<"ESubCommandStatus">;
+    static constexpr char type[] = "ESubCommandStatus";
+    constexpr auto e = entry<type>;
     e(-1, "待工作流上级节点分派");
     e(0, "在本级节点，待拆分");
     e(1, "部分拆分");
@@ -2085,7 +2218,8 @@ void regist_ESubCommandStatus()
 
 void regist_ESubCommandOperate()
 {
-    constexpr auto e = entry<"ESubCommandOperate">;
+    static constexpr char type[] = "ESubCommandOperate";
+    constexpr auto e = entry<type>;
     e(0, "添加子指令");
     e(1, "更新子指令");
     e(2, "放弃未分派的下单量");
@@ -2093,14 +2227,16 @@ void regist_ESubCommandOperate()
 
 void regist_ESubCommandSplitType()
 {
-    constexpr auto e = entry<"ESubCommandSplitType">;
+    static constexpr char type[] = "ESubCommandSplitType";
+    constexpr auto e = entry<type>;
     e(0, "未拆分");
     e(1, "已拆分");
 }
 
 void regist_EtfHedgeStatus()
 {
-    constexpr auto e = entry<"EtfHedgeStatus">;
+    static constexpr char type[] = "EtfHedgeStatus";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "成份股买入");
     e(1, "成份股卖出");
@@ -2121,7 +2257,8 @@ void regist_EtfHedgeStatus()
 
 void regist_EOrderRateType()
 {
-    constexpr auto e = entry<"EOrderRateType">;
+    static constexpr char type[] = "EOrderRateType";
+    constexpr auto e = entry<type>;
     e(0, "绝对数量");
     e(1, "绝对金额");
     e(2, "持仓数量比例");
@@ -2149,7 +2286,8 @@ void regist_EOrderRateType()
 
 void regist_ENeeqStockType()
 {
-    constexpr auto e = entry<"ENeeqStockType">;
+    static constexpr char type[] = "ENeeqStockType";
+    constexpr auto e = entry<type>;
     e(1, "协议转让方式");
     e(2, "做市转让方式");
     e(3, "集合竞价+连续竞价转让方式（当前全国股转并未实现）");
@@ -2159,7 +2297,8 @@ void regist_ENeeqStockType()
 
 void regist_EIndexPositionType()
 {
-    constexpr auto e = entry<"EIndexPositionType">;
+    static constexpr char type[] = "EIndexPositionType";
+    constexpr auto e = entry<type>;
     e(0, "所有方向");
     e(1, "多仓");
     e(2, "空仓");
@@ -2167,7 +2306,8 @@ void regist_EIndexPositionType()
 
 void regist_ECtpDataType()
 {
-    constexpr auto e = entry<"ECtpDataType">;
+    static constexpr char type[] = "ECtpDataType";
+    constexpr auto e = entry<type>;
     e(0, "委托");
     e(1, "成交");
     e(2, "委托错误");
@@ -2179,7 +2319,8 @@ void regist_ECtpDataType()
 
 void regist_EExternUserTYpe()
 {
-    constexpr auto e = entry<"EExternUserTYpe">;
+    static constexpr char type[] = "EExternUserTYpe";
+    constexpr auto e = entry<type>;
     e(0, "普通用户");
     e(1, "ZRN日内回转用户");
     e(2, "增减持用户");
@@ -2187,7 +2328,8 @@ void regist_EExternUserTYpe()
 
 void regist_EProductTotalSource()
 {
-    constexpr auto e = entry<"EProductTotalSource">;
+    static constexpr char type[] = "EProductTotalSource";
+    constexpr auto e = entry<type>;
     e(1, "自定义");
     e(2, "外部");
     e(3, "估值表净值");
@@ -2197,7 +2339,8 @@ void regist_EProductTotalSource()
 
 void regist_ECreditFeeType()
 {
-    constexpr auto e = entry<"ECreditFeeType">;
+    static constexpr char type[] = "ECreditFeeType";
+    constexpr auto e = entry<type>;
     e(0, "所有业务");
     e(1, "融资买入");
     e(2, "融券卖出");
@@ -2208,7 +2351,8 @@ void regist_ECreditFeeType()
 
 void regist_EQuoterPushType()
 {
-    constexpr auto e = entry<"EQuoterPushType">;
+    static constexpr char type[] = "EQuoterPushType";
+    constexpr auto e = entry<type>;
     e(0, "全推");
     e(1, "智能全推");
     e(2, "订阅");
@@ -2216,7 +2360,8 @@ void regist_EQuoterPushType()
 
 void regist_EQuoterDivisionType()
 {
-    constexpr auto e = entry<"EQuoterDivisionType">;
+    static constexpr char type[] = "EQuoterDivisionType";
+    constexpr auto e = entry<type>;
     e(0, "智能");
     e(1, "全推");
     e(2, "订阅");
@@ -2224,7 +2369,8 @@ void regist_EQuoterDivisionType()
 
 void regist_EQuoterPushLevel()
 {
-    constexpr auto e = entry<"EQuoterPushLevel">;
+    static constexpr char type[] = "EQuoterPushLevel";
+    constexpr auto e = entry<type>;
     e(0, "最新价");
     e(1, "一档");
     e(3, "三档");
@@ -2233,14 +2379,16 @@ void regist_EQuoterPushLevel()
 
 void regist_EQvSigningSettings()
 {
-    constexpr auto e = entry<"EQvSigningSettings">;
+    static constexpr char type[] = "EQvSigningSettings";
+    constexpr auto e = entry<type>;
     e(0, "允许签署;");
     e(1, "不允许签署;");
 }
 
 void regist_EProductStrategy()
 {
-    constexpr auto e = entry<"EProductStrategy">;
+    static constexpr char type[] = "EProductStrategy";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "对冲");
     e(2, "趋势");
@@ -2248,7 +2396,8 @@ void regist_EProductStrategy()
 
 void regist_EQuotationRepurchaseStatus()
 {
-    constexpr auto e = entry<"EQuotationRepurchaseStatus">;
+    static constexpr char type[] = "EQuotationRepurchaseStatus";
+    constexpr auto e = entry<type>;
     e(0, "预约");
     e(1, "已执行");
     e(2, "已过期");
@@ -2257,7 +2406,8 @@ void regist_EQuotationRepurchaseStatus()
 
 void regist_EOrderServerType()
 {
-    constexpr auto e = entry<"EOrderServerType">;
+    static constexpr char type[] = "EOrderServerType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "");
     e(1, "");
@@ -2267,7 +2417,8 @@ void regist_EOrderServerType()
 
 void regist_EQvExtraOrderParamType()
 {
-    constexpr auto e = entry<"EQvExtraOrderParamType">;
+    static constexpr char type[] = "EQvExtraOrderParamType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "触时");
     e(2, "债券质押式回购");
@@ -2295,7 +2446,8 @@ void regist_EQvExtraOrderParamType()
 
 void regist_EShareholderMeetingType()
 {
-    constexpr auto e = entry<"EShareholderMeetingType">;
+    static constexpr char type[] = "EShareholderMeetingType";
+    constexpr auto e = entry<type>;
     e(48, "默认");
     e(49, "年度");
     e(50, "临时");
@@ -2303,7 +2455,8 @@ void regist_EShareholderMeetingType()
 
 void regist_EShareTypes()
 {
-    constexpr auto e = entry<"EShareTypes">;
+    static constexpr char type[] = "EShareTypes";
+    constexpr auto e = entry<type>;
     e(48, "默认");
     e(49, "A股");
     e(50, "B股");
@@ -2313,7 +2466,8 @@ void regist_EShareTypes()
 
 void regist_EBillType()
 {
-    constexpr auto e = entry<"EBillType">;
+    static constexpr char type[] = "EBillType";
+    constexpr auto e = entry<type>;
     e(48, "默认");
     e(49, "普通议案");
     e(50, "累积投票议案");
@@ -2321,7 +2475,8 @@ void regist_EBillType()
 
 void regist_EVotePreference()
 {
-    constexpr auto e = entry<"EVotePreference">;
+    static constexpr char type[] = "EVotePreference";
+    constexpr auto e = entry<type>;
     e(49, "赞成");
     e(50, "反对");
     e(51, "弃权");
@@ -2329,7 +2484,8 @@ void regist_EVotePreference()
 
 void regist_EContractStatus()
 {
-    constexpr auto e = entry<"EContractStatus">;
+    static constexpr char type[] = "EContractStatus";
+    constexpr auto e = entry<type>;
     e(49, "初始合同");
     e(50, "续做合同");
     e(51, "已了结合同");
@@ -2342,21 +2498,24 @@ void regist_EContractStatus()
 
 void regist_EBackDirection()
 {
-    constexpr auto e = entry<"EBackDirection">;
+    static constexpr char type[] = "EBackDirection";
+    constexpr auto e = entry<type>;
     e(49, "正回购");
     e(50, "逆回购");
 }
 
 void regist_ETaskOperateType()
 {
-    constexpr auto e = entry<"ETaskOperateType">;
+    static constexpr char type[] = "ETaskOperateType";
+    constexpr auto e = entry<type>;
     e(0, "操作整个任务");
     e(1, "操作部分股票");
 }
 
 void regist_EAccountRiskLevel()
 {
-    constexpr auto e = entry<"EAccountRiskLevel">;
+    static constexpr char type[] = "EAccountRiskLevel";
+    constexpr auto e = entry<type>;
     e(-1, "未评测");
     e(0, "保守型（C1）");
     e(1, "谨慎型（C2）");
@@ -2368,7 +2527,8 @@ void regist_EAccountRiskLevel()
 
 void regist_EDeclareType()
 {
-    constexpr auto e = entry<"EDeclareType">;
+    static constexpr char type[] = "EDeclareType";
+    constexpr auto e = entry<type>;
     e(48, "成交申报");
     e(49, "到期续做申报");
     e(50, "提前终止申报");
@@ -2378,14 +2538,16 @@ void regist_EDeclareType()
 
 void regist_EThirdExpireContinue()
 {
-    constexpr auto e = entry<"EThirdExpireContinue">;
+    static constexpr char type[] = "EThirdExpireContinue";
+    constexpr auto e = entry<type>;
     e(48, "协议回购非第三方续做");
     e(49, "协议回购第三方续做");
 }
 
 void regist_ECanUseSplit()
 {
-    constexpr auto e = entry<"ECanUseSplit">;
+    static constexpr char type[] = "ECanUseSplit";
+    constexpr auto e = entry<type>;
     e(0, "按指令剩余量");
     e(1, "平均分配");
     e(2, "按自定义数量");
@@ -2393,7 +2555,8 @@ void regist_ECanUseSplit()
 
 void regist_ETreatMode()
 {
-    constexpr auto e = entry<"ETreatMode">;
+    static constexpr char type[] = "ETreatMode";
+    constexpr auto e = entry<type>;
     e(0, "四舍五入");
     e(1, "直接舍");
     e(2, "直接入");
@@ -2402,7 +2565,8 @@ void regist_ETreatMode()
 
 void regist_ECCBValuationType()
 {
-    constexpr auto e = entry<"ECCBValuationType">;
+    static constexpr char type[] = "ECCBValuationType";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "余额");
     e(1, "利息");
@@ -2416,14 +2580,16 @@ void regist_ECCBValuationType()
 
 void regist_EOTCPRStatus()
 {
-    constexpr auto e = entry<"EOTCPRStatus">;
+    static constexpr char type[] = "EOTCPRStatus";
+    constexpr auto e = entry<type>;
     e(0, "暂停");
     e(1, "正常");
 }
 
 void regist_EOTCFundBonusType()
 {
-    constexpr auto e = entry<"EOTCFundBonusType">;
+    static constexpr char type[] = "EOTCFundBonusType";
+    constexpr auto e = entry<type>;
     e(-1, "不适用");
     e(0, "现金分红");
     e(1, "红利再投");
@@ -2431,7 +2597,8 @@ void regist_EOTCFundBonusType()
 
 void regist_EIBankInterestRateTypeStatus()
 {
-    constexpr auto e = entry<"EIBankInterestRateTypeStatus">;
+    static constexpr char type[] = "EIBankInterestRateTypeStatus";
+    constexpr auto e = entry<type>;
     e(10, "零息债券");
     e(20, "固定利率");
     e(21, "浮动利率");
@@ -2441,7 +2608,8 @@ void regist_EIBankInterestRateTypeStatus()
 
 void regist_EIBankInterestTypeStatus()
 {
-    constexpr auto e = entry<"EIBankInterestTypeStatus">;
+    static constexpr char type[] = "EIBankInterestTypeStatus";
+    constexpr auto e = entry<type>;
     e(505003000, "贴现");
     e(505001000, "付息");
     e(505002000, "利随本清");
@@ -2449,14 +2617,16 @@ void regist_EIBankInterestTypeStatus()
 
 void regist_EOptionType()
 {
-    constexpr auto e = entry<"EOptionType">;
+    static constexpr char type[] = "EOptionType";
+    constexpr auto e = entry<type>;
     e(48, "认购合约");
     e(49, "认沽合约");
 }
 
 void regist_EOptionStrategyFlag()
 {
-    constexpr auto e = entry<"EOptionStrategyFlag">;
+    static constexpr char type[] = "EOptionStrategyFlag";
+    constexpr auto e = entry<type>;
     e(48, "无限制");
     e(49, "全部相同");
     e(50, "不能全部相同");
@@ -2464,27 +2634,31 @@ void regist_EOptionStrategyFlag()
 
 void regist_EOptNonStandardFlag()
 {
-    constexpr auto e = entry<"EOptNonStandardFlag">;
+    static constexpr char type[] = "EOptNonStandardFlag";
+    constexpr auto e = entry<type>;
     e(48, "不适用");
     e(49, "适用");
 }
 
 void regist_ETenderType()
 {
-    constexpr auto e = entry<"ETenderType">;
+    static constexpr char type[] = "ETenderType";
+    constexpr auto e = entry<type>;
     e(0, "利率招标类型");
     e(1, "价格招标类型");
 }
 
 void regist_EEmailType()
 {
-    constexpr auto e = entry<"EEmailType">;
+    static constexpr char type[] = "EEmailType";
+    constexpr auto e = entry<type>;
     e(0, "指令审批超时邮件");
 }
 
 void regist_ETenderOperation()
 {
-    constexpr auto e = entry<"ETenderOperation">;
+    static constexpr char type[] = "ETenderOperation";
+    constexpr auto e = entry<type>;
     e(0, "执行投标");
     e(1, "撤销");
     e(2, "解锁");
@@ -2495,7 +2669,8 @@ void regist_ETenderOperation()
 
 void regist_EStockType()
 {
-    constexpr auto e = entry<"EStockType">;
+    static constexpr char type[] = "EStockType";
+    constexpr auto e = entry<type>;
     e(0, "无限制");
     e(1, "主板 A 股");
     e(2, "中小板股票");
@@ -2540,7 +2715,8 @@ void regist_EStockType()
 
 void regist_EFundCollectFeeMode()
 {
-    constexpr auto e = entry<"EFundCollectFeeMode">;
+    static constexpr char type[] = "EFundCollectFeeMode";
+    constexpr auto e = entry<type>;
     e(0, "前端收费");
     e(1, "后端收费");
     e(2, "前端+后端");
@@ -2548,7 +2724,8 @@ void regist_EFundCollectFeeMode()
 
 void regist_ECouponMode()
 {
-    constexpr auto e = entry<"ECouponMode">;
+    static constexpr char type[] = "ECouponMode";
+    constexpr auto e = entry<type>;
     e(1, "现金分红");
     e(2, "利得现金增值再投资");
     e(3, "增值现金利得再投资");
@@ -2558,7 +2735,8 @@ void regist_ECouponMode()
 
 void regist_EAppropInvestKind()
 {
-    constexpr auto e = entry<"EAppropInvestKind">;
+    static constexpr char type[] = "EAppropInvestKind";
+    constexpr auto e = entry<type>;
     e(1, "债券、货币市场基金、债券基金等固定收益类投资品种");
     e(2, "股票、混合型基金、偏股型基金、股票型基金等权益类投资品种");
     e(4, "期货、期权、融资融券");
@@ -2568,7 +2746,8 @@ void regist_EAppropInvestKind()
 
 void regist_ESOTCProductType()
 {
-    constexpr auto e = entry<"ESOTCProductType">;
+    static constexpr char type[] = "ESOTCProductType";
+    constexpr auto e = entry<type>;
     e(0, "银行理财");
     e(1, "收益凭证");
     e(2, "集合计划");
@@ -2577,7 +2756,8 @@ void regist_ESOTCProductType()
 
 void regist_ESOTCPrdTrdSts()
 {
-    constexpr auto e = entry<"ESOTCPrdTrdSts">;
+    static constexpr char type[] = "ESOTCPrdTrdSts";
+    constexpr auto e = entry<type>;
     e(0, "预售");
     e(1, "认购");
     e(2, "可申赎");
@@ -2592,7 +2772,8 @@ void regist_ESOTCPrdTrdSts()
 
 void regist_ESOTCFinlPrdRiskGdes()
 {
-    constexpr auto e = entry<"ESOTCFinlPrdRiskGdes">;
+    static constexpr char type[] = "ESOTCFinlPrdRiskGdes";
+    constexpr auto e = entry<type>;
     e(0, "低风险");
     e(1, "中低风险");
     e(2, "中风险");
@@ -2602,7 +2783,8 @@ void regist_ESOTCFinlPrdRiskGdes()
 
 void regist_ETransTypeCreditFlag()
 {
-    constexpr auto e = entry<"ETransTypeCreditFlag">;
+    static constexpr char type[] = "ETransTypeCreditFlag";
+    constexpr auto e = entry<type>;
     e(0, "操作客户股份划拨，默认送0");
     e(1, "操作客户专向头寸调拨");
     e(2, "融资融券客户股份调拨");
@@ -2610,7 +2792,8 @@ void regist_ETransTypeCreditFlag()
 
 void regist_ERouteUnitType()
 {
-    constexpr auto e = entry<"ERouteUnitType">;
+    static constexpr char type[] = "ERouteUnitType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "");
     e(1, "");
@@ -2628,7 +2811,8 @@ void regist_ERouteUnitType()
 
 void regist_ERouteUnitKeyTimetag()
 {
-    constexpr auto e = entry<"ERouteUnitKeyTimetag">;
+    static constexpr char type[] = "ERouteUnitKeyTimetag";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(100000, "");
     e(100001, "");
@@ -2638,7 +2822,8 @@ void regist_ERouteUnitKeyTimetag()
 
 void regist_ELogType()
 {
-    constexpr auto e = entry<"ELogType">;
+    static constexpr char type[] = "ELogType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "0 交易端日志");
     e(1, "1 管理端服务日志");
@@ -2651,7 +2836,8 @@ void regist_ELogType()
 
 void regist_EGetType()
 {
-    constexpr auto e = entry<"EGetType">;
+    static constexpr char type[] = "EGetType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "0 AS后台服务获取");
     e(1, "1 邮件获取");
@@ -2659,7 +2845,8 @@ void regist_EGetType()
 
 void regist_EAlgoPermissionControlType()
 {
-    constexpr auto e = entry<"EAlgoPermissionControlType">;
+    static constexpr char type[] = "EAlgoPermissionControlType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "0 外部系统管理权限");
     e(1, "1 总线管理权限");
@@ -2667,7 +2854,8 @@ void regist_EAlgoPermissionControlType()
 
 void regist_ERepaymentType()
 {
-    constexpr auto e = entry<"ERepaymentType">;
+    static constexpr char type[] = "ERepaymentType";
+    constexpr auto e = entry<type>;
     e(49, "直接还款");
     e(50, "卖券还款");
     e(51, "平仓扣收");
@@ -2687,14 +2875,16 @@ void regist_ERepaymentType()
 
 void regist_EClearType()
 {
-    constexpr auto e = entry<"EClearType">;
+    static constexpr char type[] = "EClearType";
+    constexpr auto e = entry<type>;
     e(0, "结算价清算方式");
     e(1, "收盘价清算方式");
 }
 
 void regist_ENodeStatus()
 {
-    constexpr auto e = entry<"ENodeStatus">;
+    static constexpr char type[] = "ENodeStatus";
+    constexpr auto e = entry<type>;
     e(0, "停用");
     e(1, "启用");
     e(2, "灰度");
@@ -2702,7 +2892,8 @@ void regist_ENodeStatus()
 
 void regist_ELMTStatus()
 {
-    constexpr auto e = entry<"ELMTStatus">;
+    static constexpr char type[] = "ELMTStatus";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "未归还");
     e(1, "部分归还");
@@ -2730,14 +2921,16 @@ void regist_ELMTStatus()
 
 void regist_ELMTType()
 {
-    constexpr auto e = entry<"ELMTType">;
+    static constexpr char type[] = "ELMTType";
+    constexpr auto e = entry<type>;
     e(48, "转融资");
     e(49, "转融券");
 }
 
 void regist_ELMTCompactType()
 {
-    constexpr auto e = entry<"ELMTCompactType">;
+    static constexpr char type[] = "ELMTCompactType";
+    constexpr auto e = entry<type>;
     e(48, "当日成交合约");
     e(49, "权益补偿合约");
     e(50, "保证金违约合约");
@@ -2752,7 +2945,8 @@ void regist_ELMTCompactType()
 
 void regist_EOrderMode()
 {
-    constexpr auto e = entry<"EOrderMode">;
+    static constexpr char type[] = "EOrderMode";
+    constexpr auto e = entry<type>;
     e(-1, "未知, 可能是外部委托");
     e(0, "pb普通指令");
     e(1, "pb策略指令");
@@ -2761,7 +2955,8 @@ void regist_EOrderMode()
 
 void regist_ECmdType()
 {
-    constexpr auto e = entry<"ECmdType">;
+    static constexpr char type[] = "ECmdType";
+    constexpr auto e = entry<type>;
     e(-1, "什么都不是");
     e(0, "T0策略指令");
     e(1, "算法策略指令");
@@ -2775,7 +2970,8 @@ void regist_ECmdType()
 
 void regist_EProtocolType()
 {
-    constexpr auto e = entry<"EProtocolType">;
+    static constexpr char type[] = "EProtocolType";
+    constexpr auto e = entry<type>;
     e(-1, "什么都不是");
     e(0, "FIX协议");
     e(1, "RPC协议");
@@ -2783,7 +2979,8 @@ void regist_EProtocolType()
 
 void regist_EFrozenType()
 {
-    constexpr auto e = entry<"EFrozenType">;
+    static constexpr char type[] = "EFrozenType";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "调拨");
     e(1, "交易");
@@ -2792,7 +2989,8 @@ void regist_EFrozenType()
 
 void regist_EFrozenSource()
 {
-    constexpr auto e = entry<"EFrozenSource">;
+    static constexpr char type[] = "EFrozenSource";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "内部");
     e(1, "外部");
@@ -2800,7 +2998,8 @@ void regist_EFrozenSource()
 
 void regist_EFrozenState()
 {
-    constexpr auto e = entry<"EFrozenState">;
+    static constexpr char type[] = "EFrozenState";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "已冻结");
     e(1, "已解冻");
@@ -2809,13 +3008,15 @@ void regist_EFrozenState()
 
 void regist_EFrozenBusinessType()
 {
-    constexpr auto e = entry<"EFrozenBusinessType">;
+    static constexpr char type[] = "EFrozenBusinessType";
+    constexpr auto e = entry<type>;
     e(-1, "无");
 }
 
 void regist_EThrawedMode()
 {
-    constexpr auto e = entry<"EThrawedMode">;
+    static constexpr char type[] = "EThrawedMode";
+    constexpr auto e = entry<type>;
     e(-1, "无");
     e(0, "API");
     e(1, "手动");
@@ -2825,7 +3026,8 @@ void regist_EThrawedMode()
 
 void regist_BondValuationPriceType()
 {
-    constexpr auto e = entry<"BondValuationPriceType">;
+    static constexpr char type[] = "BondValuationPriceType";
+    constexpr auto e = entry<type>;
     e(0, "前一日中债估值全价");
     e(1, "前一日中债估值净价");
     e(2, "前一日中证估值全价");
@@ -2840,7 +3042,8 @@ void regist_BondValuationPriceType()
 
 void regist_EOffIpoOperation()
 {
-    constexpr auto e = entry<"EOffIpoOperation">;
+    static constexpr char type[] = "EOffIpoOperation";
+    constexpr auto e = entry<type>;
     e(0, "撤销");
     e(1, "解锁");
     e(2, "锁定");
@@ -2856,7 +3059,8 @@ void regist_EOffIpoOperation()
 
 void regist_EOffIpoDealStatus()
 {
-    constexpr auto e = entry<"EOffIpoDealStatus">;
+    static constexpr char type[] = "EOffIpoDealStatus";
+    constexpr auto e = entry<type>;
     e(0, "未成交");
     e(1, "待交收");
     e(2, "已交收");
@@ -2865,35 +3069,40 @@ void regist_EOffIpoDealStatus()
 
 void regist_EOffIpoPositionStatus()
 {
-    constexpr auto e = entry<"EOffIpoPositionStatus">;
+    static constexpr char type[] = "EOffIpoPositionStatus";
+    constexpr auto e = entry<type>;
     e(0, "未上市");
     e(1, "已上市");
 }
 
 void regist_EOffIpoEnquiryStatus()
 {
-    constexpr auto e = entry<"EOffIpoEnquiryStatus">;
+    static constexpr char type[] = "EOffIpoEnquiryStatus";
+    constexpr auto e = entry<type>;
     e(0, "询价已确认");
     e(1, "已回溯");
 }
 
 void regist_EIBankDisplacePlanType()
 {
-    constexpr auto e = entry<"EIBankDisplacePlanType">;
+    static constexpr char type[] = "EIBankDisplacePlanType";
+    constexpr auto e = entry<type>;
     e(0, "是");
     e(1, "否");
 }
 
 void regist_EIBankDisputeSolveWayType()
 {
-    constexpr auto e = entry<"EIBankDisputeSolveWayType">;
+    static constexpr char type[] = "EIBankDisputeSolveWayType";
+    constexpr auto e = entry<type>;
     e(0, "仲裁");
     e(1, "诉讼");
 }
 
 void regist_EOwnerType()
 {
-    constexpr auto e = entry<"EOwnerType">;
+    static constexpr char type[] = "EOwnerType";
+    constexpr auto e = entry<type>;
     e(0, "个人投资者发起");
     e(1, "会员发起");
     e(2, "机构投资者发起");
@@ -2902,35 +3111,40 @@ void regist_EOwnerType()
 
 void regist_EStkProp()
 {
-    constexpr auto e = entry<"EStkProp">;
+    static constexpr char type[] = "EStkProp";
+    constexpr auto e = entry<type>;
     e(48, "无限售流通股");
     e(49, "首发后限售股");
 }
 
 void regist_EPledgeSide()
 {
-    constexpr auto e = entry<"EPledgeSide">;
+    static constexpr char type[] = "EPledgeSide";
+    constexpr auto e = entry<type>;
     e(48, "质押");
     e(49, "解押");
 }
 
 void regist_ELoanPriceType()
 {
-    constexpr auto e = entry<"ELoanPriceType">;
+    static constexpr char type[] = "ELoanPriceType";
+    constexpr auto e = entry<type>;
     e(48, "净价");
     e(49, "全价");
 }
 
 void regist_ELoanSettleMentType()
 {
-    constexpr auto e = entry<"ELoanSettleMentType">;
+    static constexpr char type[] = "ELoanSettleMentType";
+    constexpr auto e = entry<type>;
     e(48, "多边净额");
     e(49, "逐笔全额");
 }
 
 void regist_ELoanDealType()
 {
-    constexpr auto e = entry<"ELoanDealType">;
+    static constexpr char type[] = "ELoanDealType";
+    constexpr auto e = entry<type>;
     e(49, "单一主体中标");
     e(50, "多主体单一价格中标");
     e(51, "多主体多重价格中标");
@@ -2938,14 +3152,16 @@ void regist_ELoanDealType()
 
 void regist_ELoanTradeReportType()
 {
-    constexpr auto e = entry<"ELoanTradeReportType">;
+    static constexpr char type[] = "ELoanTradeReportType";
+    constexpr auto e = entry<type>;
     e(50, "接受成交申报");
     e(51, "拒绝成交申报");
 }
 
 void regist_ELoanTradeTypeMain()
 {
-    constexpr auto e = entry<"ELoanTradeTypeMain">;
+    static constexpr char type[] = "ELoanTradeTypeMain";
+    constexpr auto e = entry<type>;
     e(49, "自营");
     e(50, "资管");
     e(51, "机构经济");
@@ -2954,7 +3170,8 @@ void regist_ELoanTradeTypeMain()
 
 void regist_ELoanTransStatus()
 {
-    constexpr auto e = entry<"ELoanTransStatus">;
+    static constexpr char type[] = "ELoanTransStatus";
+    constexpr auto e = entry<type>;
     e(48, "未处理");
     e(49, "已接受");
     e(50, "已拒绝");
@@ -2964,7 +3181,8 @@ void regist_ELoanTransStatus()
 
 void regist_ELoanBidTransType()
 {
-    constexpr auto e = entry<"ELoanBidTransType">;
+    static constexpr char type[] = "ELoanBidTransType";
+    constexpr auto e = entry<type>;
     e(49, "竞买预约申报");
     e(50, "竞买发起申报");
     e(51, "竞买应价申报");
@@ -2972,7 +3190,8 @@ void regist_ELoanBidTransType()
 
 void regist_ELoanBidQuoteStatus()
 {
-    constexpr auto e = entry<"ELoanBidQuoteStatus">;
+    static constexpr char type[] = "ELoanBidQuoteStatus";
+    constexpr auto e = entry<type>;
     e(48, "已撤销");
     e(49, "有效");
     e(50, "已成交");
@@ -2981,7 +3200,8 @@ void regist_ELoanBidQuoteStatus()
 
 void regist_EAlgoMarginTradeType()
 {
-    constexpr auto e = entry<"EAlgoMarginTradeType">;
+    static constexpr char type[] = "EAlgoMarginTradeType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(49, "担保品买入");
     e(50, "担保品卖出");
@@ -2993,7 +3213,8 @@ void regist_EAlgoMarginTradeType()
 
 void regist_EAlgoRejectType()
 {
-    constexpr auto e = entry<"EAlgoRejectType">;
+    static constexpr char type[] = "EAlgoRejectType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(49, "撤单拒绝");
     e(50, "改单拒绝");
@@ -3001,14 +3222,16 @@ void regist_EAlgoRejectType()
 
 void regist_EStockCovered()
 {
-    constexpr auto e = entry<"EStockCovered">;
+    static constexpr char type[] = "EStockCovered";
+    constexpr auto e = entry<type>;
     e(1, "允许普通转备兑");
     e(2, "允许备兑转普通");
 }
 
 void regist_EOtherRightRestrictedStockType()
 {
-    constexpr auto e = entry<"EOtherRightRestrictedStockType">;
+    static constexpr char type[] = "EOtherRightRestrictedStockType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "大宗交易");
     e(1, "网下新股");
@@ -3017,7 +3240,8 @@ void regist_EOtherRightRestrictedStockType()
 
 void regist_EBondTradeType()
 {
-    constexpr auto e = entry<"EBondTradeType">;
+    static constexpr char type[] = "EBondTradeType";
+    constexpr auto e = entry<type>;
     e(0, "其他成交");
     e(1, "匹配成交");
     e(2, "协商成交");
@@ -3028,7 +3252,8 @@ void regist_EBondTradeType()
 
 void regist_EManualMultiHedgeMode()
 {
-    constexpr auto e = entry<"EManualMultiHedgeMode">;
+    static constexpr char type[] = "EManualMultiHedgeMode";
+    constexpr auto e = entry<type>;
     e(0, "所有腿同时下单");
     e(1, "主动腿比例优先");
     e(2, "先手");
@@ -3037,7 +3262,8 @@ void regist_EManualMultiHedgeMode()
 
 void regist_ECommandConditionOperator()
 {
-    constexpr auto e = entry<"ECommandConditionOperator">;
+    static constexpr char type[] = "ECommandConditionOperator";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "'=='");
     e(2, "'>'");
@@ -3056,7 +3282,8 @@ void regist_ECommandConditionOperator()
 
 void regist_ECommandConditionTokenType()
 {
-    constexpr auto e = entry<"ECommandConditionTokenType">;
+    static constexpr char type[] = "ECommandConditionTokenType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "运算符");
     e(2, "常量");
@@ -3074,7 +3301,8 @@ void regist_ECommandConditionTokenType()
 
 void regist_ECommandConditionStatus()
 {
-    constexpr auto e = entry<"ECommandConditionStatus">;
+    static constexpr char type[] = "ECommandConditionStatus";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(100, "监控中");
     e(200, "已触发执行条件");
@@ -3086,13 +3314,15 @@ void regist_ECommandConditionStatus()
 
 void regist_EOrderInfoExtraParam()
 {
-    constexpr auto e = entry<"EOrderInfoExtraParam">;
+    static constexpr char type[] = "EOrderInfoExtraParam";
+    constexpr auto e = entry<type>;
     e(1, "最优手续费");
 }
 
 void regist_EFieldDesFunc()
 {
-    constexpr auto e = entry<"EFieldDesFunc">;
+    static constexpr char type[] = "EFieldDesFunc";
+    constexpr auto e = entry<type>;
     e(1, "");
     e(2, "");
     e(3, "");
@@ -3116,14 +3346,16 @@ void regist_EFieldDesFunc()
 
 void regist_EAlgoVisibleField()
 {
-    constexpr auto e = entry<"EAlgoVisibleField">;
+    static constexpr char type[] = "EAlgoVisibleField";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "撤单率");
 }
 
 void regist_ECmdStopReason()
 {
-    constexpr auto e = entry<"ECmdStopReason">;
+    static constexpr char type[] = "ECmdStopReason";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -3131,7 +3363,8 @@ void regist_ECmdStopReason()
 
 void regist_EOrderStrategyType()
 {
-    constexpr auto e = entry<"EOrderStrategyType">;
+    static constexpr char type[] = "EOrderStrategyType";
+    constexpr auto e = entry<type>;
     e(-1, "未知类型");
     e(0, "信号单");
     e(1, "文件单");
@@ -3144,7 +3377,8 @@ void regist_EOrderStrategyType()
 
 void regist_EStockListPriceTickType()
 {
-    constexpr auto e = entry<"EStockListPriceTickType">;
+    static constexpr char type[] = "EStockListPriceTickType";
+    constexpr auto e = entry<type>;
     e(0, "未知类型");
     e(1, "股本证券");
     e(3, "债务证券");
@@ -3154,14 +3388,16 @@ void regist_EStockListPriceTickType()
 
 void regist_EFtClosePosMethond()
 {
-    constexpr auto e = entry<"EFtClosePosMethond">;
+    static constexpr char type[] = "EFtClosePosMethond";
+    constexpr auto e = entry<type>;
     e(0, "先平昨");
     e(1, "先平今");
 }
 
 void regist_EFtCloseCommMethond()
 {
-    constexpr auto e = entry<"EFtCloseCommMethond">;
+    static constexpr char type[] = "EFtCloseCommMethond";
+    constexpr auto e = entry<type>;
     e(0, "根据实际平仓计算");
     e(1, "先按平今计算");
     e(2, "先按平昨计算");
@@ -3169,7 +3405,8 @@ void regist_EFtCloseCommMethond()
 
 void regist_ERepayType()
 {
-    constexpr auto e = entry<"ERepayType">;
+    static constexpr char type[] = "ERepayType";
+    constexpr auto e = entry<type>;
     e(48, "全部归还");
     e(49, "融资负债");
     e(50, "融资利息");
@@ -3179,21 +3416,24 @@ void regist_ERepayType()
 
 void regist_EAuctionSupperPriceType()
 {
-    constexpr auto e = entry<"EAuctionSupperPriceType">;
+    static constexpr char type[] = "EAuctionSupperPriceType";
+    constexpr auto e = entry<type>;
     e(0, "不处理");
     e(1, "昨收");
 }
 
 void regist_ERiskSource()
 {
-    constexpr auto e = entry<"ERiskSource">;
+    static constexpr char type[] = "ERiskSource";
+    constexpr auto e = entry<type>;
     e(0, "来自柜台");
     e(1, "来自管理端");
 }
 
 void regist_ERiskCategory()
 {
-    constexpr auto e = entry<"ERiskCategory">;
+    static constexpr char type[] = "ERiskCategory";
+    constexpr auto e = entry<type>;
     e(0, "按代码提示");
     e(1, "按分类提示");
     e(2, "REITS当日涨跌幅超5%");

@@ -15,7 +15,8 @@ using catalog::entry;
 
 void regist_EItemProperty()
 {
-    constexpr auto e = entry<"EItemProperty">;
+    static constexpr char type[] = "EItemProperty";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -35,14 +36,16 @@ void regist_EItemProperty()
 
 void regist_EQVOrderTagProperty()
 {
-    constexpr auto e = entry<"EQVOrderTagProperty">;
+    static constexpr char type[] = "EQVOrderTagProperty";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
 }
 
 void regist_EQVPlatForm()
 {
-    constexpr auto e = entry<"EQVPlatForm">;
+    static constexpr char type[] = "EQVPlatForm";
+    constexpr auto e = entry<type>;
     e(10001, "苇渚实盘");
     e(11001, "苇渚模拟");
     e(10002, "荻湄实盘");
@@ -318,7 +321,8 @@ void regist_EQVPlatForm()
 
 void regist_EQVQueryMode()
 {
-    constexpr auto e = entry<"EQVQueryMode">;
+    static constexpr char type[] = "EQVQueryMode";
+    constexpr auto e = entry<type>;
     e(0, "全市场");
     e(1, "分市场查询");
     e(2, "只在启动的时候全市场查询一次");
@@ -329,7 +333,8 @@ void regist_EQVQueryMode()
 
 void regist_EQVSubjectsStatus()
 {
-    constexpr auto e = entry<"EQVSubjectsStatus">;
+    static constexpr char type[] = "EQVSubjectsStatus";
+    constexpr auto e = entry<type>;
     e(48, "正常");
     e(49, "暂停");
     e(50, "作废");
@@ -337,14 +342,16 @@ void regist_EQVSubjectsStatus()
 
 void regist_EQVSpecialAssure()
 {
-    constexpr auto e = entry<"EQVSpecialAssure">;
+    static constexpr char type[] = "EQVSpecialAssure";
+    constexpr auto e = entry<type>;
     e(48, "不允许");
     e(49, "允许");
 }
 
 void regist_EQVCompactType()
 {
-    constexpr auto e = entry<"EQVCompactType">;
+    static constexpr char type[] = "EQVCompactType";
+    constexpr auto e = entry<type>;
     e(32, "不限制");
     e(48, "融资");
     e(49, "融券");
@@ -352,14 +359,16 @@ void regist_EQVCompactType()
 
 void regist_EQVSellSecutitesFlag()
 {
-    constexpr auto e = entry<"EQVSellSecutitesFlag">;
+    static constexpr char type[] = "EQVSellSecutitesFlag";
+    constexpr auto e = entry<type>;
     e(0, "融券卖出标的查询");
     e(1, "融券可融数量查询");
 }
 
 void regist_EQVCompactStatus()
 {
-    constexpr auto e = entry<"EQVCompactStatus">;
+    static constexpr char type[] = "EQVCompactStatus";
+    constexpr auto e = entry<type>;
     e(32, "不限制");
     e(48, "未归还");
     e(49, "部分归还");
@@ -372,21 +381,24 @@ void regist_EQVCompactStatus()
 
 void regist_EQVSMTQueryMode()
 {
-    constexpr auto e = entry<"EQVSMTQueryMode">;
+    static constexpr char type[] = "EQVSMTQueryMode";
+    constexpr auto e = entry<type>;
     e(48, "明细");
     e(49, "汇总");
 }
 
 void regist_EQVSortDirection()
 {
-    constexpr auto e = entry<"EQVSortDirection">;
+    static constexpr char type[] = "EQVSortDirection";
+    constexpr auto e = entry<type>;
     e(48, "正序");
     e(49, "倒序");
 }
 
 void regist_EQVRealStatus()
 {
-    constexpr auto e = entry<"EQVRealStatus">;
+    static constexpr char type[] = "EQVRealStatus";
+    constexpr auto e = entry<type>;
     e(48, "成交");
     e(50, "废单");
     e(52, "确认");
@@ -394,7 +406,8 @@ void regist_EQVRealStatus()
 
 void regist_EQVCrdtrateKind()
 {
-    constexpr auto e = entry<"EQVCrdtrateKind">;
+    static constexpr char type[] = "EQVCrdtrateKind";
+    constexpr auto e = entry<type>;
     e(49, "融资利率");
     e(50, "融券利率");
     e(51, "融资罚息利率");
@@ -403,7 +416,8 @@ void regist_EQVCrdtrateKind()
 
 void regist_EQVStkBrokerError()
 {
-    constexpr auto e = entry<"EQVStkBrokerError">;
+    static constexpr char type[] = "EQVStkBrokerError";
+    constexpr auto e = entry<type>;
     e(0, "成功");
     e(10, "连接错误");
     e(11, "无效数据");
@@ -457,7 +471,8 @@ void regist_EQVStkBrokerError()
 
 void regist_EQVRcCategoryID()
 {
-    constexpr auto e = entry<"EQVRcCategoryID">;
+    static constexpr char type[] = "EQVRcCategoryID";
+    constexpr auto e = entry<type>;
     e(1, "所有证券和期货");
     e(1001, "");
     e(1001, "所有证券");
@@ -894,7 +909,8 @@ void regist_EQVRcCategoryID()
 
 void regist_EQVRcFieldID()
 {
-    constexpr auto e = entry<"EQVRcFieldID">;
+    static constexpr char type[] = "EQVRcFieldID";
+    constexpr auto e = entry<type>;
     e(1, "");
     e(1, "市值");
     e(2, "成本");
@@ -1226,7 +1242,8 @@ void regist_EQVRcFieldID()
 
 void regist_EQVRcDynamicFieldID()
 {
-    constexpr auto e = entry<"EQVRcDynamicFieldID">;
+    static constexpr char type[] = "EQVRcDynamicFieldID";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "");
     e(1, "卖出");
@@ -1240,14 +1257,16 @@ void regist_EQVRcDynamicFieldID()
 
 void regist_EQVRcLimitType()
 {
-    constexpr auto e = entry<"EQVRcLimitType">;
+    static constexpr char type[] = "EQVRcLimitType";
+    constexpr auto e = entry<type>;
     e(0, "限制不大于某值");
     e(1, "限制不大小某值");
 }
 
 void regist_EQVRcLimitTypeEx()
 {
-    constexpr auto e = entry<"EQVRcLimitTypeEx">;
+    static constexpr char type[] = "EQVRcLimitTypeEx";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, ">");
     e(1, "<");
@@ -1259,7 +1278,8 @@ void regist_EQVRcLimitTypeEx()
 
 void regist_EQVAssetsRcType()
 {
-    constexpr auto e = entry<"EQVAssetsRcType">;
+    static constexpr char type[] = "EQVAssetsRcType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -1268,7 +1288,8 @@ void regist_EQVAssetsRcType()
 
 void regist_EQVRcIndexScope()
 {
-    constexpr auto e = entry<"EQVRcIndexScope">;
+    static constexpr char type[] = "EQVRcIndexScope";
+    constexpr auto e = entry<type>;
     e(0, "全部");
     e(1, "单只");
     e(2, "单品种");
@@ -1282,7 +1303,8 @@ void regist_EQVRcIndexScope()
 
 void regist_EQVRcFrozenIndexDirection()
 {
-    constexpr auto e = entry<"EQVRcFrozenIndexDirection">;
+    static constexpr char type[] = "EQVRcFrozenIndexDirection";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "相同方向");
     e(2, "相反方向");
@@ -1290,7 +1312,8 @@ void regist_EQVRcFrozenIndexDirection()
 
 void regist_EQVTimeStatus()
 {
-    constexpr auto e = entry<"EQVTimeStatus">;
+    static constexpr char type[] = "EQVTimeStatus";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -1298,14 +1321,16 @@ void regist_EQVTimeStatus()
 
 void regist_EQvMarketTradeFlag()
 {
-    constexpr auto e = entry<"EQvMarketTradeFlag">;
+    static constexpr char type[] = "EQvMarketTradeFlag";
+    constexpr auto e = entry<type>;
     e(1, "");
     e(2, "");
 }
 
 void regist_EQueryBizMod()
 {
-    constexpr auto e = entry<"EQueryBizMod">;
+    static constexpr char type[] = "EQueryBizMod";
+    constexpr auto e = entry<type>;
     e(0, "包含撤单、废单 对于委托来说，是所有委托");
     e(1, "只有成交  对于委托来说，就是希望普通的委托查询，不包含撤单委托，如果柜台没有这种参数，那就是普通的查询委托");
     e(2, "查询可撤单委托");
@@ -1313,7 +1338,8 @@ void regist_EQueryBizMod()
 
 void regist_EQvBizFlag()
 {
-    constexpr auto e = entry<"EQvBizFlag">;
+    static constexpr char type[] = "EQvBizFlag";
+    constexpr auto e = entry<type>;
     e(1, "证券卖出");
     e(2, "证券买入");
     e(15, "红股入帐");
@@ -1331,7 +1357,8 @@ void regist_EQvBizFlag()
 
 void regist_EQvCategoryConditionFieldID()
 {
-    constexpr auto e = entry<"EQvCategoryConditionFieldID">;
+    static constexpr char type[] = "EQvCategoryConditionFieldID";
+    constexpr auto e = entry<type>;
     e(2001, "");
     e(2001, "流通股本");
     e(2002, "总股本");
@@ -1365,7 +1392,8 @@ void regist_EQvCategoryConditionFieldID()
 
 void regist_EQvFieldType()
 {
-    constexpr auto e = entry<"EQvFieldType">;
+    static constexpr char type[] = "EQvFieldType";
+    constexpr auto e = entry<type>;
     e(0, "全局产品账号 - 计算指标需扫描持仓");
     e(1, "全局产品账号 - 计算指标需扫描成交");
     e(2, "全局产品账号 - 计算指标需扫描信用数据");
@@ -1377,7 +1405,8 @@ void regist_EQvFieldType()
 
 void regist_EQvTradeLimitFlag()
 {
-    constexpr auto e = entry<"EQvTradeLimitFlag">;
+    static constexpr char type[] = "EQvTradeLimitFlag";
+    constexpr auto e = entry<type>;
     e(1, "买入");
     e(2, "融资买入");
     e(4, "融券卖出");
@@ -1528,7 +1557,8 @@ void regist_EQvTradeLimitFlag()
 
 void regist_EQvStopLossCategory()
 {
-    constexpr auto e = entry<"EQvStopLossCategory">;
+    static constexpr char type[] = "EQvStopLossCategory";
+    constexpr auto e = entry<type>;
     e(0, "止损种类开始，与QV_STOPLOSS_CATEGORY_COUNT仅用于遍历该enum中的元素");
     e(1, "产品净值止损");
     e(2, "产品净值跌幅止损");
@@ -1541,14 +1571,16 @@ void regist_EQvStopLossCategory()
 
 void regist_EQVDebugId()
 {
-    constexpr auto e = entry<"EQVDebugId">;
+    static constexpr char type[] = "EQVDebugId";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(130, "");
 }
 
 void regist_EQVAssetsIndexScope()
 {
-    constexpr auto e = entry<"EQVAssetsIndexScope">;
+    static constexpr char type[] = "EQVAssetsIndexScope";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "全部");
     e(1, "单只");
@@ -1559,7 +1591,8 @@ void regist_EQVAssetsIndexScope()
 
 void regist_EQVAssetsCategoryType()
 {
-    constexpr auto e = entry<"EQVAssetsCategoryType">;
+    static constexpr char type[] = "EQVAssetsCategoryType";
+    constexpr auto e = entry<type>;
     e(-1, "无效");
     e(0, "持仓资产指标：证券");
     e(1, "持仓资产指标：期货");
@@ -1585,7 +1618,8 @@ void regist_EQVAssetsCategoryType()
 
 void regist_EQVDataStatus()
 {
-    constexpr auto e = entry<"EQVDataStatus">;
+    static constexpr char type[] = "EQVDataStatus";
+    constexpr auto e = entry<type>;
     e(0, "初始化完毕");
     e(1, "刷新中");
     e(2, "初始化中");
@@ -1593,7 +1627,8 @@ void regist_EQVDataStatus()
 
 void regist_EQVRCHedgeFlagType()
 {
-    constexpr auto e = entry<"EQVRCHedgeFlagType">;
+    static constexpr char type[] = "EQVRCHedgeFlagType";
+    constexpr auto e = entry<type>;
     e(1, "");
     e(2, "");
     e(4, "");
@@ -1602,7 +1637,8 @@ void regist_EQVRCHedgeFlagType()
 
 void regist_EQVRCStatusType()
 {
-    constexpr auto e = entry<"EQVRCStatusType">;
+    static constexpr char type[] = "EQVRCStatusType";
+    constexpr auto e = entry<type>;
     e(0, "法规");
     e(1, "合同");
     e(2, "操作");
@@ -1645,14 +1681,16 @@ void regist_EQVRCStatusType()
 
 void regist_EQVRCConditionType()
 {
-    constexpr auto e = entry<"EQVRCConditionType">;
+    static constexpr char type[] = "EQVRCConditionType";
+    constexpr auto e = entry<type>;
     e(0, "无风控条件");
     e(1, "有风控条件");
 }
 
 void regist_EQVRCScopeType()
 {
-    constexpr auto e = entry<"EQVRCScopeType">;
+    static constexpr char type[] = "EQVRCScopeType";
+    constexpr auto e = entry<type>;
     e(-1, "非法值");
     e(0, "全局");
     e(1, "账号组");
@@ -1665,7 +1703,8 @@ void regist_EQVRCScopeType()
 
 void regist_EQVAssetsType()
 {
-    constexpr auto e = entry<"EQVAssetsType">;
+    static constexpr char type[] = "EQVAssetsType";
+    constexpr auto e = entry<type>;
     e(1, "全部");
     e(2, "产品");
     e(3, "单只");
@@ -1680,7 +1719,8 @@ void regist_EQVAssetsType()
 
 void regist_EQVRCBrokerTypeTradeLimit()
 {
-    constexpr auto e = entry<"EQVRCBrokerTypeTradeLimit">;
+    static constexpr char type[] = "EQVRCBrokerTypeTradeLimit";
+    constexpr auto e = entry<type>;
     e(0, "股票");
     e(1, "期货");
     e(3, "个股期权");
@@ -1704,7 +1744,8 @@ void regist_EQVRCBrokerTypeTradeLimit()
 
 void regist_EQvGlobalRiskType()
 {
-    constexpr auto e = entry<"EQvGlobalRiskType">;
+    static constexpr char type[] = "EQvGlobalRiskType";
+    constexpr auto e = entry<type>;
     e(1, "全局期货风控");
     e(2, "全局证券风控");
     e(3, "全局资产比例风控");
@@ -1726,7 +1767,8 @@ void regist_EQvGlobalRiskType()
 
 void regist_EQvRcOperationLimitType()
 {
-    constexpr auto e = entry<"EQvRcOperationLimitType">;
+    static constexpr char type[] = "EQvRcOperationLimitType";
+    constexpr auto e = entry<type>;
     e(0, "证券信用");
     e(1, "期货");
     e(3, "股票期权");
@@ -1751,7 +1793,8 @@ void regist_EQvRcOperationLimitType()
 
 void regist_EQvAccountCategoryIndexType()
 {
-    constexpr auto e = entry<"EQvAccountCategoryIndexType">;
+    static constexpr char type[] = "EQvAccountCategoryIndexType";
+    constexpr auto e = entry<type>;
     e(1, "期货");
     e(2, "股票");
     e(3, "信用");
@@ -1769,21 +1812,24 @@ void regist_EQvAccountCategoryIndexType()
 
 void regist_EQvMobileProtocolType()
 {
-    constexpr auto e = entry<"EQvMobileProtocolType">;
+    static constexpr char type[] = "EQvMobileProtocolType";
+    constexpr auto e = entry<type>;
     e(0, "BSON协议");
     e(1, "JSON协议");
 }
 
 void regist_EQVRCRuntimeType()
 {
-    constexpr auto e = entry<"EQVRCRuntimeType">;
+    static constexpr char type[] = "EQVRCRuntimeType";
+    constexpr auto e = entry<type>;
     e(0, "Lua风控");
     e(1, "Cpp风控");
 }
 
 void regist_EQvAccountStatus()
 {
-    constexpr auto e = entry<"EQvAccountStatus">;
+    static constexpr char type[] = "EQvAccountStatus";
+    constexpr auto e = entry<type>;
     e(0, "正常");
     e(1, "密码错误");
     e(2, "密码为空");
@@ -1796,7 +1842,8 @@ void regist_EQvAccountStatus()
 
 void regist_EQvOrderCommandCascadeType()
 {
-    constexpr auto e = entry<"EQvOrderCommandCascadeType">;
+    static constexpr char type[] = "EQvOrderCommandCascadeType";
+    constexpr auto e = entry<type>;
     e(0, "本地");
     e(1, "外部");
     e(2, "串联");
@@ -1805,7 +1852,8 @@ void regist_EQvOrderCommandCascadeType()
 
 void regist_EQvSerialStatus()
 {
-    constexpr auto e = entry<"EQvSerialStatus">;
+    static constexpr char type[] = "EQvSerialStatus";
+    constexpr auto e = entry<type>;
     e(0, "状态未知");
     e(1, "正常");
     e(2, "未连接");
@@ -1814,7 +1862,8 @@ void regist_EQvSerialStatus()
 
 void regist_EQVRCRunningStatus()
 {
-    constexpr auto e = entry<"EQVRCRunningStatus">;
+    static constexpr char type[] = "EQVRCRunningStatus";
+    constexpr auto e = entry<type>;
     e(0, "无风控");
     e(100, "不在生效时间范围内");
     e(101, "不在生效条件范围内");
@@ -1825,7 +1874,8 @@ void regist_EQVRCRunningStatus()
 
 void regist_EQvSendEmailType()
 {
-    constexpr auto e = entry<"EQvSendEmailType">;
+    static constexpr char type[] = "EQvSendEmailType";
+    constexpr auto e = entry<type>;
     e(0, "只发送");
     e(1, "写数据库");
     e(2, "发送 写入redis");
@@ -1833,7 +1883,8 @@ void regist_EQvSendEmailType()
 
 void regist_EQvExtremaType()
 {
-    constexpr auto e = entry<"EQvExtremaType">;
+    static constexpr char type[] = "EQvExtremaType";
+    constexpr auto e = entry<type>;
     e(0, "极小值");
     e(1, "极大值");
     e(2, "枚举数");
@@ -1841,7 +1892,8 @@ void regist_EQvExtremaType()
 
 void regist_EQvMaintenanceType()
 {
-    constexpr auto e = entry<"EQvMaintenanceType">;
+    static constexpr char type[] = "EQvMaintenanceType";
+    constexpr auto e = entry<type>;
     e(0, "进程状态");
     e(1, "行情状态");
     e(2, "账号状态");
@@ -1850,14 +1902,16 @@ void regist_EQvMaintenanceType()
 
 void regist_EQVSloTypeQueryMode()
 {
-    constexpr auto e = entry<"EQVSloTypeQueryMode">;
+    static constexpr char type[] = "EQVSloTypeQueryMode";
+    constexpr auto e = entry<type>;
     e(48, "普通");
     e(49, "专项");
 }
 
 void regist_EQVCompactBrushSource()
 {
-    constexpr auto e = entry<"EQVCompactBrushSource">;
+    static constexpr char type[] = "EQVCompactBrushSource";
+    constexpr auto e = entry<type>;
     e(32, "不限制");
     e(48, "普通头寸");
     e(49, "专项头寸");
@@ -1865,14 +1919,16 @@ void regist_EQVCompactBrushSource()
 
 void regist_EQVRiskReferencesInfoType()
 {
-    constexpr auto e = entry<"EQVRiskReferencesInfoType">;
+    static constexpr char type[] = "EQVRiskReferencesInfoType";
+    constexpr auto e = entry<type>;
     e(0, "风控备注为后缀");
     e(1, "风控备注为前缀");
 }
 
 void regist_EQvOtherRightType()
 {
-    constexpr auto e = entry<"EQvOtherRightType">;
+    static constexpr char type[] = "EQvOtherRightType";
+    constexpr auto e = entry<type>;
     e(0, "管理费");
     e(1, "按净值计算的管理费");
     e(2, "按份额计算的管理费");
@@ -1894,7 +1950,8 @@ void regist_EQvOtherRightType()
 
 void regist_EQVMarketType()
 {
-    constexpr auto e = entry<"EQVMarketType">;
+    static constexpr char type[] = "EQVMarketType";
+    constexpr auto e = entry<type>;
     e(0, "境内市场");
     e(1, "港股通");
     e(2, "SP外盘");
@@ -1902,7 +1959,8 @@ void regist_EQVMarketType()
 
 void regist_EQvKlineDataStatus()
 {
-    constexpr auto e = entry<"EQvKlineDataStatus">;
+    static constexpr char type[] = "EQvKlineDataStatus";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -1911,7 +1969,8 @@ void regist_EQvKlineDataStatus()
 
 void regist_EQVImportExportType()
 {
-    constexpr auto e = entry<"EQVImportExportType">;
+    static constexpr char type[] = "EQVImportExportType";
+    constexpr auto e = entry<type>;
     e(0, "产品");
     e(1, "账号");
     e(2, "证券分类");
@@ -1925,7 +1984,8 @@ void regist_EQVImportExportType()
 
 void regist_EQVConnectStatusType()
 {
-    constexpr auto e = entry<"EQVConnectStatusType">;
+    static constexpr char type[] = "EQVConnectStatusType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "连接断开");
     e(1, "连接中");
@@ -1935,14 +1995,16 @@ void regist_EQVConnectStatusType()
 
 void regist_EQVRcVarietyFlag()
 {
-    constexpr auto e = entry<"EQVRcVarietyFlag">;
+    static constexpr char type[] = "EQVRcVarietyFlag";
+    constexpr auto e = entry<type>;
     e(0, "合规添加普通品种");
     e(1, "合规添加交易所品种");
 }
 
 void regist_EQVRcDiffType()
 {
-    constexpr auto e = entry<"EQVRcDiffType">;
+    static constexpr char type[] = "EQVRcDiffType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "修改");
     e(2, "新增");
@@ -1951,14 +2013,16 @@ void regist_EQVRcDiffType()
 
 void regist_EQvBlockPriceType()
 {
-    constexpr auto e = entry<"EQvBlockPriceType">;
+    static constexpr char type[] = "EQvBlockPriceType";
+    constexpr auto e = entry<type>;
     e(49, "大宗交易当前收盘价");
     e(50, "大宗交易加权平均价");
 }
 
 void regist_EQVRcGreekType()
 {
-    constexpr auto e = entry<"EQVRcGreekType">;
+    static constexpr char type[] = "EQVRcGreekType";
+    constexpr auto e = entry<type>;
     e(0, "delta");
     e(1, "gamma");
     e(2, "vega");
@@ -1968,7 +2032,8 @@ void regist_EQVRcGreekType()
 
 void regist_EQVCompactChangeType()
 {
-    constexpr auto e = entry<"EQVCompactChangeType">;
+    static constexpr char type[] = "EQVCompactChangeType";
+    constexpr auto e = entry<type>;
     e(32, "不限制");
     e(48, "信用普通卖出偿还");
     e(49, "融资买入");
@@ -1981,14 +2046,16 @@ void regist_EQVCompactChangeType()
 
 void regist_EQVDesignedOffsetFlag()
 {
-    constexpr auto e = entry<"EQVDesignedOffsetFlag">;
+    static constexpr char type[] = "EQVDesignedOffsetFlag";
+    constexpr auto e = entry<type>;
     e(48, "指定平仓");
     e(49, "非指定平仓");
 }
 
 void regist_EQVClearFlag()
 {
-    constexpr auto e = entry<"EQVClearFlag">;
+    static constexpr char type[] = "EQVClearFlag";
+    constexpr auto e = entry<type>;
     e(49, "成交");
     e(50, "清算");
     e(51, "权益补偿");
@@ -1996,14 +2063,16 @@ void regist_EQVClearFlag()
 
 void regist_AlgorithmType()
 {
-    constexpr auto e = entry<"AlgorithmType">;
+    static constexpr char type[] = "AlgorithmType";
+    constexpr auto e = entry<type>;
     e(0, "芷汀计算方式");
     e(1, "dkw 计算方式");
 }
 
 void regist_EQVOrderServiceOptType()
 {
-    constexpr auto e = entry<"EQVOrderServiceOptType">;
+    static constexpr char type[] = "EQVOrderServiceOptType";
+    constexpr auto e = entry<type>;
     e(0, "开多");
     e(1, "平昨多");
     e(2, "平今多");
@@ -2048,7 +2117,8 @@ void regist_EQVOrderServiceOptType()
 
 void regist_EQVOrderServiceOrderType()
 {
-    constexpr auto e = entry<"EQVOrderServiceOrderType">;
+    static constexpr char type[] = "EQVOrderServiceOrderType";
+    constexpr auto e = entry<type>;
     e(1101, "单股、单账号、普通、股手 方式下单");
     e(1102, "单股、单账号、普通、金额元方式下单");
     e(1113, "单股、单账号、总资产、比例-0~1方式下单");
@@ -2067,7 +2137,8 @@ void regist_EQVOrderServiceOrderType()
 
 void regist_EQVRcOrderDirection()
 {
-    constexpr auto e = entry<"EQVRcOrderDirection">;
+    static constexpr char type[] = "EQVRcOrderDirection";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "开多");
     e(2, "开空");
@@ -2077,7 +2148,8 @@ void regist_EQVRcOrderDirection()
 
 void regist_EQVRcTotalMode()
 {
-    constexpr auto e = entry<"EQVRcTotalMode">;
+    static constexpr char type[] = "EQVRcTotalMode";
+    constexpr auto e = entry<type>;
     e(0, "每日合计");
     e(1, "每周合计");
     e(2, "每月合计");
@@ -2085,21 +2157,24 @@ void regist_EQVRcTotalMode()
 
 void regist_EQVRcCalcMode()
 {
-    constexpr auto e = entry<"EQVRcCalcMode">;
+    static constexpr char type[] = "EQVRcCalcMode";
+    constexpr auto e = entry<type>;
     e(0, "按金额计算");
     e(1, "卖出按成本价");
 }
 
 void regist_EQvAccountTradeRCCheckType()
 {
-    constexpr auto e = entry<"EQvAccountTradeRCCheckType">;
+    static constexpr char type[] = "EQvAccountTradeRCCheckType";
+    constexpr auto e = entry<type>;
     e(0, "账号交易合规检查");
     e(1, "全局账号交易合规检查");
 }
 
 void regist_EQvRcAssetsPbfullMarket()
 {
-    constexpr auto e = entry<"EQvRcAssetsPbfullMarket">;
+    static constexpr char type[] = "EQvRcAssetsPbfullMarket";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "期货市场");
     e(2, "股票市场");
@@ -2110,7 +2185,8 @@ void regist_EQvRcAssetsPbfullMarket()
 
 void regist_EQvQvErrorType()
 {
-    constexpr auto e = entry<"EQvQvErrorType">;
+    static constexpr char type[] = "EQvQvErrorType";
+    constexpr auto e = entry<type>;
     e(10000, "下单参数为空");
     e(10001, "交易日不一致");
     e(10002, "用户无权创建指令");
@@ -2169,7 +2245,8 @@ void regist_EQvQvErrorType()
 
 void regist_EQVCommandDateLimit()
 {
-    constexpr auto e = entry<"EQVCommandDateLimit">;
+    static constexpr char type[] = "EQVCommandDateLimit";
+    constexpr auto e = entry<type>;
     e(0, "不跨日");
     e(1, "将跨日指令");
     e(2, "已经跨日的指令");
@@ -2177,21 +2254,24 @@ void regist_EQVCommandDateLimit()
 
 void regist_EXOtherRightCorrectType()
 {
-    constexpr auto e = entry<"EXOtherRightCorrectType">;
+    static constexpr char type[] = "EXOtherRightCorrectType";
+    constexpr auto e = entry<type>;
     e(1, "手动修正");
     e(2, "自动修正");
 }
 
 void regist_EQVProductGroupNavCalcType()
 {
-    constexpr auto e = entry<"EQVProductGroupNavCalcType">;
+    static constexpr char type[] = "EQVProductGroupNavCalcType";
+    constexpr auto e = entry<type>;
     e(0, "对配置中所有产品求和");
     e(1, "按申赎记录加权");
 }
 
 void regist_EQVCompactRenewalStatus()
 {
-    constexpr auto e = entry<"EQVCompactRenewalStatus">;
+    static constexpr char type[] = "EQVCompactRenewalStatus";
+    constexpr auto e = entry<type>;
     e(48, "可申请");
     e(49, "已申请");
     e(50, "审批通过");
@@ -2203,14 +2283,16 @@ void regist_EQVCompactRenewalStatus()
 
 void regist_EQVProductTestType()
 {
-    constexpr auto e = entry<"EQVProductTestType">;
+    static constexpr char type[] = "EQVProductTestType";
+    constexpr auto e = entry<type>;
     e(0, "普通风控试算");
     e(1, "估值历史风控试算");
 }
 
 void regist_EQVCParticipationLimitType()
 {
-    constexpr auto e = entry<"EQVCParticipationLimitType">;
+    static constexpr char type[] = "EQVCParticipationLimitType";
+    constexpr auto e = entry<type>;
     e(0, "成交参与度");
     e(1, "委托参与度");
     e(2, "成交总金额");
@@ -2221,7 +2303,8 @@ void regist_EQVCParticipationLimitType()
 
 void regist_EQVCancelRatioLimitType()
 {
-    constexpr auto e = entry<"EQVCancelRatioLimitType">;
+    static constexpr char type[] = "EQVCancelRatioLimitType";
+    constexpr auto e = entry<type>;
     e(0, "警告而已");
     e(1, "暂停任务");
     e(2, "禁止撤单");
@@ -2229,7 +2312,8 @@ void regist_EQVCancelRatioLimitType()
 
 void regist_EQVStatisticsType()
 {
-    constexpr auto e = entry<"EQVStatisticsType">;
+    static constexpr char type[] = "EQVStatisticsType";
+    constexpr auto e = entry<type>;
     e(0, "适用时段内合计");
     e(1, "最近N日最小");
     e(2, "最近N日最大");
@@ -2240,7 +2324,8 @@ void regist_EQVStatisticsType()
 
 void regist_EQVDynamicIndexType()
 {
-    constexpr auto e = entry<"EQVDynamicIndexType">;
+    static constexpr char type[] = "EQVDynamicIndexType";
+    constexpr auto e = entry<type>;
     e(1, "产品风控分子指标");
     e(2, "账号风控分子指标");
     e(4, "产品风控分母指标");
@@ -2249,14 +2334,16 @@ void regist_EQVDynamicIndexType()
 
 void regist_EQVDelayType()
 {
-    constexpr auto e = entry<"EQVDelayType">;
+    static constexpr char type[] = "EQVDelayType";
+    constexpr auto e = entry<type>;
     e(0, "价位监控延时");
     e(1, "资产比例延时");
 }
 
 void regist_EQVRcAssetFactorType()
 {
-    constexpr auto e = entry<"EQVRcAssetFactorType">;
+    static constexpr char type[] = "EQVRcAssetFactorType";
+    constexpr auto e = entry<type>;
     e(-1, "未定义指标");
     e(0, "分子指标");
     e(1, "分母指标");
@@ -2266,7 +2353,8 @@ void regist_EQVRcAssetFactorType()
 
 void regist_EQVClientServerType()
 {
-    constexpr auto e = entry<"EQVClientServerType">;
+    static constexpr char type[] = "EQVClientServerType";
+    constexpr auto e = entry<type>;
     e(0, "交易服务器");
     e(1, "市场状态服务器");
     e(2, "管理服务器");
@@ -2274,28 +2362,32 @@ void regist_EQVClientServerType()
 
 void regist_EQVClientServerStatus()
 {
-    constexpr auto e = entry<"EQVClientServerStatus">;
+    static constexpr char type[] = "EQVClientServerStatus";
+    constexpr auto e = entry<type>;
     e(0, "未选择");
     e(1, "默认选择");
 }
 
 void regist_EQVQuoterServerType()
 {
-    constexpr auto e = entry<"EQVQuoterServerType">;
+    static constexpr char type[] = "EQVQuoterServerType";
+    constexpr auto e = entry<type>;
     e(0, "行情主站");
     e(1, "交易中心");
 }
 
 void regist_EQVQuoterServerStatus()
 {
-    constexpr auto e = entry<"EQVQuoterServerStatus">;
+    static constexpr char type[] = "EQVQuoterServerStatus";
+    constexpr auto e = entry<type>;
     e(0, "已断开");
     e(1, "默认连接");
 }
 
 void regist_EQVPlatformType()
 {
-    constexpr auto e = entry<"EQVPlatformType">;
+    static constexpr char type[] = "EQVPlatformType";
+    constexpr auto e = entry<type>;
     e(0, "恒生");
     e(1, "金证");
     e(2, "顶点");
@@ -2303,7 +2395,8 @@ void regist_EQVPlatformType()
 
 void regist_EQVSingleRCBreak()
 {
-    constexpr auto e = entry<"EQVSingleRCBreak">;
+    static constexpr char type[] = "EQVSingleRCBreak";
+    constexpr auto e = entry<type>;
     e(0, "未违规");
     e(1, "占比、倍数告警皆违规");
     e(2, "占比不违规，倍数告警违规");
@@ -2311,7 +2404,8 @@ void regist_EQVSingleRCBreak()
 
 void regist_EQVProductRiskBusType()
 {
-    constexpr auto e = entry<"EQVProductRiskBusType">;
+    static constexpr char type[] = "EQVProductRiskBusType";
+    constexpr auto e = entry<type>;
     e(0, "普通产品");
     e(1, "风控总线事前模式");
     e(2, "风控总线旁路模式");
@@ -2320,7 +2414,8 @@ void regist_EQVProductRiskBusType()
 
 void regist_EQVRCIntensiveTradingContionIndex()
 {
-    constexpr auto e = entry<"EQVRCIntensiveTradingContionIndex">;
+    static constexpr char type[] = "EQVRCIntensiveTradingContionIndex";
+    constexpr auto e = entry<type>;
     e(-1, "无效值");
     e(0, "累计申报次数");
     e(1, "累计撤单次数");
@@ -2328,7 +2423,8 @@ void regist_EQVRCIntensiveTradingContionIndex()
 
 void regist_EQVRCIntensiveTradingMonitorIndex()
 {
-    constexpr auto e = entry<"EQVRCIntensiveTradingMonitorIndex">;
+    static constexpr char type[] = "EQVRCIntensiveTradingMonitorIndex";
+    constexpr auto e = entry<type>;
     e(0, "累计委托数量");
     e(1, "累计委托金额");
     e(2, "累计委托数量占比流通股本");
@@ -2344,7 +2440,8 @@ void regist_EQVRCIntensiveTradingMonitorIndex()
 
 void regist_EQVRCReturnType()
 {
-    constexpr auto e = entry<"EQVRCReturnType">;
+    static constexpr char type[] = "EQVRCReturnType";
+    constexpr auto e = entry<type>;
     e(10001, "数量合规警告");
     e(10002, "报撤比合规警告");
     e(10003, "参与度合规警告");
@@ -2382,7 +2479,8 @@ void regist_EQVRCReturnType()
 
 void regist_EQVRCAuctionDataIndex()
 {
-    constexpr auto e = entry<"EQVRCAuctionDataIndex">;
+    static constexpr char type[] = "EQVRCAuctionDataIndex";
+    constexpr auto e = entry<type>;
     e(0, "开盘集合竞价累计委托数量");
     e(1, "开盘集合竞价累计委托金额");
     e(2, "开盘集合竞价累计撤单次数");
@@ -2411,7 +2509,8 @@ void regist_EQVRCAuctionDataIndex()
 
 void regist_EQVWatchQueryType()
 {
-    constexpr auto e = entry<"EQVWatchQueryType">;
+    static constexpr char type[] = "EQVWatchQueryType";
+    constexpr auto e = entry<type>;
     e(-1, "默认");
     e(1, "全部盯盘数据");
     e(2, "活跃盯盘数据");
@@ -2424,14 +2523,16 @@ void regist_EQVWatchQueryType()
 
 void regist_EQVRequestTradeRemainType()
 {
-    constexpr auto e = entry<"EQVRequestTradeRemainType">;
+    static constexpr char type[] = "EQVRequestTradeRemainType";
+    constexpr auto e = entry<type>;
     e(1, "指令");
     e(2, "任务");
 }
 
 void regist_EQVOrderOperationType()
 {
-    constexpr auto e = entry<"EQVOrderOperationType">;
+    static constexpr char type[] = "EQVOrderOperationType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "智能算法改单");
     e(1, "主动交易");
@@ -2443,14 +2544,16 @@ void regist_EQVOrderOperationType()
 
 void regist_EQVCommandFrozenCheckOption()
 {
-    constexpr auto e = entry<"EQVCommandFrozenCheckOption">;
+    static constexpr char type[] = "EQVCommandFrozenCheckOption";
+    constexpr auto e = entry<type>;
     e(1, "");
     e(2, "");
 }
 
 void regist_EQVRCAssetsPropType()
 {
-    constexpr auto e = entry<"EQVRCAssetsPropType">;
+    static constexpr char type[] = "EQVRCAssetsPropType";
+    constexpr auto e = entry<type>;
     e(0, "当前占比");
     e(1, "每增加百分比");
     e(2, "每减少百分比");
@@ -2459,7 +2562,8 @@ void regist_EQVRCAssetsPropType()
 
 void regist_EQVRCGROUPMODE()
 {
-    constexpr auto e = entry<"EQVRCGROUPMODE">;
+    static constexpr char type[] = "EQVRCGROUPMODE";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "事前风控");
     e(1, "事后风控");
@@ -2467,7 +2571,8 @@ void regist_EQVRCGROUPMODE()
 
 void regist_EQVRCGROUPTYPE()
 {
-    constexpr auto e = entry<"EQVRCGROUPTYPE">;
+    static constexpr char type[] = "EQVRCGROUPTYPE";
+    constexpr auto e = entry<type>;
     e(-1, "全部合规");
     e(0, "拉抬打压合规");
     e(1, "密集交易合规");
@@ -2481,7 +2586,8 @@ void regist_EQVRCGROUPTYPE()
 
 void regist_EHedgeOperate()
 {
-    constexpr auto e = entry<"EHedgeOperate">;
+    static constexpr char type[] = "EHedgeOperate";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "");
     e(1, "");
@@ -2494,7 +2600,8 @@ void regist_EHedgeOperate()
 
 void regist_EQVTRANSFERSTATUSTYPE()
 {
-    constexpr auto e = entry<"EQVTRANSFERSTATUSTYPE">;
+    static constexpr char type[] = "EQVTRANSFERSTATUSTYPE";
+    constexpr auto e = entry<type>;
     e(48, "未报");
     e(49, "已报");
     e(50, "成功");
@@ -2511,7 +2618,8 @@ void regist_EQVTRANSFERSTATUSTYPE()
 
 void regist_EAdSpace()
 {
-    constexpr auto e = entry<"EAdSpace">;
+    static constexpr char type[] = "EAdSpace";
+    constexpr auto e = entry<type>;
     e(1, "登录页");
     e(2, "弹窗页");
     e(3, "退出页");
@@ -2519,14 +2627,16 @@ void regist_EAdSpace()
 
 void regist_EPortfolioTradeStatus()
 {
-    constexpr auto e = entry<"EPortfolioTradeStatus">;
+    static constexpr char type[] = "EPortfolioTradeStatus";
+    constexpr auto e = entry<type>;
     e(0, "停机");
     e(1, "开机");
 }
 
 void regist_EQvLmtStockType()
 {
-    constexpr auto e = entry<"EQvLmtStockType">;
+    static constexpr char type[] = "EQvLmtStockType";
+    constexpr auto e = entry<type>;
     e(0, "无限售流通股");
     e(1, "战略配售股");
     e(2, "首发可出借限售股");
@@ -2534,21 +2644,24 @@ void regist_EQvLmtStockType()
 
 void regist_EQvGgtOrderErr()
 {
-    constexpr auto e = entry<"EQvGgtOrderErr">;
+    static constexpr char type[] = "EQvGgtOrderErr";
+    constexpr auto e = entry<type>;
     e(0, "正确");
     e(1, "钱不够");
 }
 
 void regist_EQvGgtCancelErr()
 {
-    constexpr auto e = entry<"EQvGgtCancelErr">;
+    static constexpr char type[] = "EQvGgtCancelErr";
+    constexpr auto e = entry<type>;
     e(0, "正确");
     e(1, "找不到对应SYSId");
 }
 
 void regist_EFundsTransferType()
 {
-    constexpr auto e = entry<"EFundsTransferType">;
+    static constexpr char type[] = "EFundsTransferType";
+    constexpr auto e = entry<type>;
     e(0, "资金划拨-普通柜台到极速柜台");
     e(1, "资金划拨-极速柜台到普通柜台");
     e(2, "节点资金划拨-上海节点到深圳节点");
@@ -2557,7 +2670,8 @@ void regist_EFundsTransferType()
 
 void regist_EQVCreditFundCtl()
 {
-    constexpr auto e = entry<"EQVCreditFundCtl">;
+    static constexpr char type[] = "EQVCreditFundCtl";
+    constexpr auto e = entry<type>;
     e(48, "只允许融资买入");
     e(49, "只允许卖券还款");
     e(50, "既允许融资买入又允许卖券还款");
@@ -2566,7 +2680,8 @@ void regist_EQVCreditFundCtl()
 
 void regist_EQVCreditStkCtl()
 {
-    constexpr auto e = entry<"EQVCreditStkCtl">;
+    static constexpr char type[] = "EQVCreditStkCtl";
+    constexpr auto e = entry<type>;
     e(48, "只允许融券卖出");
     e(49, "只允许买券还券");
     e(50, "既允许融券卖出又允许买券还券");
@@ -2575,7 +2690,8 @@ void regist_EQVCreditStkCtl()
 
 void regist_EQVProductInvestmentPropertiesType()
 {
-    constexpr auto e = entry<"EQVProductInvestmentPropertiesType">;
+    static constexpr char type[] = "EQVProductInvestmentPropertiesType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "自营");
     e(2, "通道");
@@ -2584,7 +2700,8 @@ void regist_EQVProductInvestmentPropertiesType()
 
 void regist_EQVCounterPartyBusinessType()
 {
-    constexpr auto e = entry<"EQVCounterPartyBusinessType">;
+    static constexpr char type[] = "EQVCounterPartyBusinessType";
+    constexpr auto e = entry<type>;
     e(1, "现券买入");
     e(2, "现券卖出");
     e(3, "质押式正回购");
@@ -2603,20 +2720,23 @@ void regist_EQVCounterPartyBusinessType()
 
 void regist_EQVProductFlag()
 {
-    constexpr auto e = entry<"EQVProductFlag">;
+    static constexpr char type[] = "EQVProductFlag";
+    constexpr auto e = entry<type>;
     e(0, "开放");
     e(1, "封闭");
 }
 
 void regist_EQVBwNoLimit()
 {
-    constexpr auto e = entry<"EQVBwNoLimit">;
+    static constexpr char type[] = "EQVBwNoLimit";
+    constexpr auto e = entry<type>;
     e(1, "回售 目前仅银行间");
 }
 
 void regist_EQVAssetsRCModeType()
 {
-    constexpr auto e = entry<"EQVAssetsRCModeType">;
+    static constexpr char type[] = "EQVAssetsRCModeType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "单条风控");
     e(1, "组合风控");
@@ -2624,7 +2744,8 @@ void regist_EQVAssetsRCModeType()
 
 void regist_EQvChangeSharesHoldingType()
 {
-    constexpr auto e = entry<"EQvChangeSharesHoldingType">;
+    static constexpr char type[] = "EQvChangeSharesHoldingType";
+    constexpr auto e = entry<type>;
     e(0, "减持");
     e(1, "增持");
     e(2, "回购");
@@ -2632,7 +2753,8 @@ void regist_EQvChangeSharesHoldingType()
 
 void regist_EQvTradeWayType()
 {
-    constexpr auto e = entry<"EQvTradeWayType">;
+    static constexpr char type[] = "EQvTradeWayType";
+    constexpr auto e = entry<type>;
     e(1, "大宗交易");
     e(2, "集合竞价");
     e(1073741824, "其他");
@@ -2640,7 +2762,8 @@ void regist_EQvTradeWayType()
 
 void regist_EQvTradeWayLimit()
 {
-    constexpr auto e = entry<"EQvTradeWayLimit">;
+    static constexpr char type[] = "EQvTradeWayLimit";
+    constexpr auto e = entry<type>;
     e(1, "普通下单");
     e(2, "文件单");
     e(4, "信号单");
@@ -2650,7 +2773,8 @@ void regist_EQvTradeWayLimit()
 
 void regist_EQvQuickTradeType()
 {
-    constexpr auto e = entry<"EQvQuickTradeType">;
+    static constexpr char type[] = "EQvQuickTradeType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "星空图");
     e(1, "一键加仓");
@@ -2662,7 +2786,8 @@ void regist_EQvQuickTradeType()
 
 void regist_EQvCloudDataType()
 {
-    constexpr auto e = entry<"EQvCloudDataType">;
+    static constexpr char type[] = "EQvCloudDataType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "布局");
     e(1, "双向网格策略");
@@ -2671,7 +2796,8 @@ void regist_EQvCloudDataType()
 
 void regist_EQvRcErrorOpType()
 {
-    constexpr auto e = entry<"EQvRcErrorOpType">;
+    static constexpr char type[] = "EQvRcErrorOpType";
+    constexpr auto e = entry<type>;
     e(-1, "无效");
     e(0, "预警");
     e(1, "驳回");
@@ -2680,7 +2806,8 @@ void regist_EQvRcErrorOpType()
 
 void regist_EQvHiddenFieldType()
 {
-    constexpr auto e = entry<"EQvHiddenFieldType">;
+    static constexpr char type[] = "EQvHiddenFieldType";
+    constexpr auto e = entry<type>;
     e(1, "全价价格（上交所固收平台）");
     e(2, "总应计利息（上交所固收平台）");
     e(4, "结算金额（上交所固收平台）");
@@ -2717,7 +2844,8 @@ void regist_EQvHiddenFieldType()
 
 void regist_EQvTaskOpRecordType()
 {
-    constexpr auto e = entry<"EQvTaskOpRecordType">;
+    static constexpr char type[] = "EQvTaskOpRecordType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "改单");
     e(1, "主动交易");
@@ -2726,7 +2854,8 @@ void regist_EQvTaskOpRecordType()
 
 void regist_EQvRcControlLevelType()
 {
-    constexpr auto e = entry<"EQvRcControlLevelType">;
+    static constexpr char type[] = "EQvRcControlLevelType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "产品");
     e(1, "账号");
@@ -2738,7 +2867,8 @@ void regist_EQvRcControlLevelType()
 
 void regist_EQvRcOpCtrlType()
 {
-    constexpr auto e = entry<"EQvRcOpCtrlType">;
+    static constexpr char type[] = "EQvRcOpCtrlType";
+    constexpr auto e = entry<type>;
     e(-1, "无效");
     e(0, "禁止操作（没选择范围允许操作）");
     e(1, "禁止买入");
@@ -2750,7 +2880,8 @@ void regist_EQvRcOpCtrlType()
 
 void regist_EDurationType()
 {
-    constexpr auto e = entry<"EDurationType">;
+    static constexpr char type[] = "EDurationType";
+    constexpr auto e = entry<type>;
     e(1, "日订单");
     e(2, "订单一直有效，直到被取消或合约不再可用于交易。");
     e(3, "订单中指定的日期之前");
@@ -2764,14 +2895,16 @@ void regist_EDurationType()
 
 void regist_EQvRcNumComplianceIndex()
 {
-    constexpr auto e = entry<"EQvRcNumComplianceIndex">;
+    static constexpr char type[] = "EQvRcNumComplianceIndex";
+    constexpr auto e = entry<type>;
     e(0, "委托次数限制");
     e(1, "撤单次数限制");
 }
 
 void regist_EQvRcReportCnacelIndex()
 {
-    constexpr auto e = entry<"EQvRcReportCnacelIndex">;
+    static constexpr char type[] = "EQvRcReportCnacelIndex";
+    constexpr auto e = entry<type>;
     e(0, "撤单比限制");
     e(1, "废单比限制");
     e(2, "成交比限制");
@@ -2779,14 +2912,16 @@ void regist_EQvRcReportCnacelIndex()
 
 void regist_EQvAccountFrozenType()
 {
-    constexpr auto e = entry<"EQvAccountFrozenType">;
+    static constexpr char type[] = "EQvAccountFrozenType";
+    constexpr auto e = entry<type>;
     e(0, "冻结设置");
     e(1, "红冲蓝补");
 }
 
 void regist_EQvDelayTimeType()
 {
-    constexpr auto e = entry<"EQvDelayTimeType">;
+    static constexpr char type[] = "EQvDelayTimeType";
+    constexpr auto e = entry<type>;
     e(0, "send:client->task");
     e(1, "recv:client->task");
     e(2, "send:task->algo");
@@ -2802,7 +2937,8 @@ void regist_EQvDelayTimeType()
 
 void regist_EQvSubOrderDelayTimeType()
 {
-    constexpr auto e = entry<"EQvSubOrderDelayTimeType">;
+    static constexpr char type[] = "EQvSubOrderDelayTimeType";
+    constexpr auto e = entry<type>;
     e(0, "strategy call order");
     e(1, "send:algo->task");
     e(2, "recv:algo->task");
@@ -2819,7 +2955,8 @@ void regist_EQvSubOrderDelayTimeType()
 
 void regist_EQvPushSubOrderDelayTimeType()
 {
-    constexpr auto e = entry<"EQvPushSubOrderDelayTimeType">;
+    static constexpr char type[] = "EQvPushSubOrderDelayTimeType";
+    constexpr auto e = entry<type>;
     e(0, "recv:broker->ts");
     e(1, "send:ts->task");
     e(2, "recv:ts->task");
@@ -2831,7 +2968,8 @@ void regist_EQvPushSubOrderDelayTimeType()
 
 void regist_EQvRiskCheckLayer()
 {
-    constexpr auto e = entry<"EQvRiskCheckLayer">;
+    static constexpr char type[] = "EQvRiskCheckLayer";
+    constexpr auto e = entry<type>;
     e(1, "指令层检测");
     e(2, "委托成检测");
     e(3, "所有");
@@ -2839,7 +2977,8 @@ void regist_EQvRiskCheckLayer()
 
 void regist_EQvNetValueMethod()
 {
-    constexpr auto e = entry<"EQvNetValueMethod">;
+    static constexpr char type[] = "EQvNetValueMethod";
+    constexpr auto e = entry<type>;
     e(0, "份额计算方式");
     e(1, "其他权益递推计算方式");
     e(2, "盈亏计算方式");

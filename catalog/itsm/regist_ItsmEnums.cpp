@@ -15,7 +15,8 @@ using catalog::entry;
 
 void regist_WorkflowType()
 {
-    constexpr auto e = entry<"WorkflowType">;
+    static constexpr char type[] = "WorkflowType";
+    constexpr auto e = entry<type>;
     e(1, "独立投顾流程模版");
     e(3, "四角色标准工作流");
     e(5, "三角色普通工作流1");
@@ -73,7 +74,8 @@ void regist_WorkflowType()
 
 void regist_EQvSysStatusType()
 {
-    constexpr auto e = entry<"EQvSysStatusType">;
+    static constexpr char type[] = "EQvSysStatusType";
+    constexpr auto e = entry<type>;
     e(0, "基础服务状态");
     e(1, "基础服务-核心服务");
     e(2, "基础服务-交易服务");
@@ -95,7 +97,8 @@ void regist_EQvSysStatusType()
 
 void regist_EQVRCApprovalType()
 {
-    constexpr auto e = entry<"EQVRCApprovalType">;
+    static constexpr char type[] = "EQVRCApprovalType";
+    constexpr auto e = entry<type>;
     e(0, "产品");
     e(1, "期货账号");
     e(2, "股票账号");
@@ -142,7 +145,8 @@ void regist_EQVRCApprovalType()
 
 void regist_EQVRCApprovalStatus()
 {
-    constexpr auto e = entry<"EQVRCApprovalStatus">;
+    static constexpr char type[] = "EQVRCApprovalStatus";
+    constexpr auto e = entry<type>;
     e(0, "已提交");
     e(1, "撤回");
     e(2, "审核中");
@@ -152,14 +156,16 @@ void regist_EQVRCApprovalStatus()
 
 void regist_EQvItsmClientMode()
 {
-    constexpr auto e = entry<"EQvItsmClientMode">;
+    static constexpr char type[] = "EQvItsmClientMode";
+    constexpr auto e = entry<type>;
     e(0, "主经纪商");
     e(1, "分经纪商");
 }
 
 void regist_EQvPbManagerType()
 {
-    constexpr auto e = entry<"EQvPbManagerType">;
+    static constexpr char type[] = "EQvPbManagerType";
+    constexpr auto e = entry<type>;
     e(0, "期货公司");
     e(1, "证券公司");
     e(2, "基金公司");
@@ -172,7 +178,8 @@ void regist_EQvPbManagerType()
 
 void regist_EQvRcTemplateType()
 {
-    constexpr auto e = entry<"EQvRcTemplateType">;
+    static constexpr char type[] = "EQvRcTemplateType";
+    constexpr auto e = entry<type>;
     e(200, "产品资产比例模板");
     e(201, "产品交易限制模板");
     e(205, "产品交易量价限制模板");
@@ -207,7 +214,8 @@ void regist_EQvRcTemplateType()
 
 void regist_EQvMarginFeeTemplatesType()
 {
-    constexpr auto e = entry<"EQvMarginFeeTemplatesType">;
+    static constexpr char type[] = "EQvMarginFeeTemplatesType";
+    constexpr auto e = entry<type>;
     e(10, "期货 - 手续费率模板");
     e(20, "期货 - 合约保证金率模板");
     e(30, "证券 - 保证金费率模板");
@@ -222,7 +230,8 @@ void regist_EQvMarginFeeTemplatesType()
 
 void regist_EQvProductStatusType()
 {
-    constexpr auto e = entry<"EQvProductStatusType">;
+    static constexpr char type[] = "EQvProductStatusType";
+    constexpr auto e = entry<type>;
     e(0, "产品正常");
     e(1, "产品过期");
     e(2, "未知");
@@ -230,7 +239,8 @@ void regist_EQvProductStatusType()
 
 void regist_EQvITSMAuth()
 {
-    constexpr auto e = entry<"EQvITSMAuth">;
+    static constexpr char type[] = "EQvITSMAuth";
+    constexpr auto e = entry<type>;
     e(10001, "登录");
     e(10003, "基础管理");
     e(12177, "首页管理");
@@ -1226,7 +1236,8 @@ void regist_EQvITSMAuth()
 
 void regist_EQvOtherRightFileType()
 {
-    constexpr auto e = entry<"EQvOtherRightFileType">;
+    static constexpr char type[] = "EQvOtherRightFileType";
+    constexpr auto e = entry<type>;
     e(0, "恒生2.5");
     e(1, "沧浪舟2.5");
     e(2, "恒生2.6");
@@ -1237,7 +1248,8 @@ void regist_EQvOtherRightFileType()
 
 void regist_EQv3rdPartyCategoryType()
 {
-    constexpr auto e = entry<"EQv3rdPartyCategoryType">;
+    static constexpr char type[] = "EQv3rdPartyCategoryType";
+    constexpr auto e = entry<type>;
     e(0, "聚源分类");
     e(1, "财汇分类");
     e(2, "万得基金");
@@ -1249,7 +1261,8 @@ void regist_EQv3rdPartyCategoryType()
 
 void regist_EQvGradeFundType()
 {
-    constexpr auto e = entry<"EQvGradeFundType">;
+    static constexpr char type[] = "EQvGradeFundType";
+    constexpr auto e = entry<type>;
     e(0, "母基金");
     e(1, "A基金");
     e(2, "B基金");
@@ -1257,7 +1270,8 @@ void regist_EQvGradeFundType()
 
 void regist_EQvMobileType()
 {
-    constexpr auto e = entry<"EQvMobileType">;
+    static constexpr char type[] = "EQvMobileType";
+    constexpr auto e = entry<type>;
     e(0, "android");
     e(1, "ios");
     e(2, "其他");
@@ -1265,13 +1279,15 @@ void regist_EQvMobileType()
 
 void regist_EQvFileUploadType()
 {
-    constexpr auto e = entry<"EQvFileUploadType">;
+    static constexpr char type[] = "EQvFileUploadType";
+    constexpr auto e = entry<type>;
     e(0, "正回购折算率");
 }
 
 void regist_EQvTradeStatisticsType()
 {
-    constexpr auto e = entry<"EQvTradeStatisticsType">;
+    static constexpr char type[] = "EQvTradeStatisticsType";
+    constexpr auto e = entry<type>;
     e(0, "合计统计");
     e(1, "期货交易交易统计");
     e(2, "股票统计");
@@ -1288,20 +1304,23 @@ void regist_EQvTradeStatisticsType()
 
 void regist_EQvLockVerboseType()
 {
-    constexpr auto e = entry<"EQvLockVerboseType">;
+    static constexpr char type[] = "EQvLockVerboseType";
+    constexpr auto e = entry<type>;
     e(0, "用户锁定信息");
     e(1, "ip锁定信息");
 }
 
 void regist_EQvSystemReservedMsgType()
 {
-    constexpr auto e = entry<"EQvSystemReservedMsgType">;
+    static constexpr char type[] = "EQvSystemReservedMsgType";
+    constexpr auto e = entry<type>;
     e(0, "全局预留消息");
 }
 
 void regist_EQvUserInfoListQuery()
 {
-    constexpr auto e = entry<"EQvUserInfoListQuery">;
+    static constexpr char type[] = "EQvUserInfoListQuery";
+    constexpr auto e = entry<type>;
     e(1, "在线用户列表");
     e(2, "API用户列表");
     e(3, "透明代理用户列表");
@@ -1316,7 +1335,8 @@ void regist_EQvUserInfoListQuery()
 
 void regist_EQVTopologyNodeType()
 {
-    constexpr auto e = entry<"EQVTopologyNodeType">;
+    static constexpr char type[] = "EQVTopologyNodeType";
+    constexpr auto e = entry<type>;
     e(0, "未知");
     e(1, "交易接口");
     e(2, "前置机");
@@ -1326,7 +1346,8 @@ void regist_EQVTopologyNodeType()
 
 void regist_EQvITSMMenu()
 {
-    constexpr auto e = entry<"EQvITSMMenu">;
+    static constexpr char type[] = "EQvITSMMenu";
+    constexpr auto e = entry<type>;
     e(17, "期货账号");
     e(21, "证券账号");
     e(259, "信用账号");
@@ -1364,7 +1385,8 @@ void regist_EQvITSMMenu()
 
 void regist_EQvAuthTemplateType()
 {
-    constexpr auto e = entry<"EQvAuthTemplateType">;
+    static constexpr char type[] = "EQvAuthTemplateType";
+    constexpr auto e = entry<type>;
     e(-1, "非法值");
     e(0, "机构");
     e(1, "部门");
@@ -1374,7 +1396,8 @@ void regist_EQvAuthTemplateType()
 
 void regist_EQvMenuType()
 {
-    constexpr auto e = entry<"EQvMenuType">;
+    static constexpr char type[] = "EQvMenuType";
+    constexpr auto e = entry<type>;
     e(0, "角色权限");
     e(1, "用户权限");
     e(2, "模板权限");
@@ -1382,7 +1405,8 @@ void regist_EQvMenuType()
 
 void regist_EQvUserAuthType()
 {
-    constexpr auto e = entry<"EQvUserAuthType">;
+    static constexpr char type[] = "EQvUserAuthType";
+    constexpr auto e = entry<type>;
     e(0, "server用户");
     e(1, "机构用户");
     e(2, "部门用户");
@@ -1390,7 +1414,8 @@ void regist_EQvUserAuthType()
 
 void regist_EQvCertificateType()
 {
-    constexpr auto e = entry<"EQvCertificateType">;
+    static constexpr char type[] = "EQvCertificateType";
+    constexpr auto e = entry<type>;
     e(-1, "未知");
     e(0, "营业执照");
     e(1, "组织机构");
@@ -1399,7 +1424,8 @@ void regist_EQvCertificateType()
 
 void regist_EQVhirdPartyImportErrorType()
 {
-    constexpr auto e = entry<"EQVhirdPartyImportErrorType">;
+    static constexpr char type[] = "EQVhirdPartyImportErrorType";
+    constexpr auto e = entry<type>;
     e(0, "未知错误");
     e(1, "第三方不存在此代码");
     e(2, "系统不存在此代码");
@@ -1407,7 +1433,8 @@ void regist_EQVhirdPartyImportErrorType()
 
 void regist_EQVBackupDBType()
 {
-    constexpr auto e = entry<"EQVBackupDBType">;
+    static constexpr char type[] = "EQVBackupDBType";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -1416,7 +1443,8 @@ void regist_EQVBackupDBType()
 
 void regist_EQVBackupDBStatus()
 {
-    constexpr auto e = entry<"EQVBackupDBStatus">;
+    static constexpr char type[] = "EQVBackupDBStatus";
+    constexpr auto e = entry<type>;
     e(0, "");
     e(1, "");
     e(2, "");
@@ -1428,7 +1456,8 @@ void regist_EQVBackupDBStatus()
 
 void regist_EQvCategoryUsedType()
 {
-    constexpr auto e = entry<"EQvCategoryUsedType">;
+    static constexpr char type[] = "EQvCategoryUsedType";
+    constexpr auto e = entry<type>;
     e(0, "全局风控");
     e(1, "全局风控黑白名单");
     e(2, "产品风控");
@@ -1447,7 +1476,8 @@ void regist_EQvCategoryUsedType()
 
 void regist_EQVPortStatusType()
 {
-    constexpr auto e = entry<"EQVPortStatusType">;
+    static constexpr char type[] = "EQVPortStatusType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "");
     e(1, "");
@@ -1455,7 +1485,8 @@ void regist_EQVPortStatusType()
 
 void regist_EQVStationRemindConditionType()
 {
-    constexpr auto e = entry<"EQVStationRemindConditionType">;
+    static constexpr char type[] = "EQVStationRemindConditionType";
+    constexpr auto e = entry<type>;
     e(-1, "");
     e(0, "");
     e(1, "");
@@ -1463,7 +1494,8 @@ void regist_EQVStationRemindConditionType()
 
 void regist_EQvUserAgreementType()
 {
-    constexpr auto e = entry<"EQvUserAgreementType">;
+    static constexpr char type[] = "EQvUserAgreementType";
+    constexpr auto e = entry<type>;
     e(0, "首次登录协议");
     e(1, "模型交易实盘运行协议");
     e(2, "用户全部已启用协议");
@@ -1472,7 +1504,8 @@ void regist_EQvUserAgreementType()
 
 void regist_EQvZrnUserType()
 {
-    constexpr auto e = entry<"EQvZrnUserType">;
+    static constexpr char type[] = "EQvZrnUserType";
+    constexpr auto e = entry<type>;
     e(0, "经典用户类型");
     e(1, "资金账号用户类型");
     e(2, "http登录校验用户类型");
@@ -1480,7 +1513,8 @@ void regist_EQvZrnUserType()
 
 void regist_EqvMorvanSchoolRoleType()
 {
-    constexpr auto e = entry<"EqvMorvanSchoolRoleType">;
+    static constexpr char type[] = "EqvMorvanSchoolRoleType";
+    constexpr auto e = entry<type>;
     e(-1, "普通用户");
     e(0, "学生用户");
     e(1, "教师用户");
@@ -1488,7 +1522,8 @@ void regist_EqvMorvanSchoolRoleType()
 
 void regist_EQvCredentialType()
 {
-    constexpr auto e = entry<"EQvCredentialType">;
+    static constexpr char type[] = "EQvCredentialType";
+    constexpr auto e = entry<type>;
     e(0, "身份证");
     e(1, "护照");
 }
