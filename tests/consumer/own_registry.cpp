@@ -35,10 +35,11 @@ void ttservice::TypeManager::registerEnum(std::string typeName, int, std::string
 {
     ++counts.entries;
     typeNames.insert(std::move(typeName));
-    counts.types = typeNames.size();
 }
 
 own::Received own::received()
 {
-    return counts;
+    own::Received r = counts;
+    r.types = typeNames.size();
+    return r;
 }
