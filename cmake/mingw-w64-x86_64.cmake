@@ -17,7 +17,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Debian's wine64 has no preloader to reserve Wine's fixed addresses. With
+# address randomisation the loader's heap now and then lands on the page Wine
+# maps at 0x7ffe0000, and the process exits 1 before the program starts
+# ("failed to map the shared user data"). setarch -R runs Wine without
+# randomisation, so that page is always free.
 find_program(WINE_PROGRAM wine)
-if(WINE_PROGRAM)
+find_program(SETARCH_PROGRAM setarch)
+if(WINE_PROGRAM AND SETARCH_PROGRAM)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${SETARCH_PROGRAM} -R ${WINE_PROGRAM})
+elseif(WINE_PROGRAM)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
 endif()
